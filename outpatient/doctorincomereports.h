@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace orbista::report {
+class ReportLayout;
+}
+
+namespace orbista::doctorincome {
+
+// What the doctor income printouts say besides their rows.
+struct PrintTexts {
+    QString hospitalName;
+    QString operatorName;
+    QString startDay;  // "yyyy-mm-dd"
+    QString endDay;
+};
+
+// The charge table ("门诊医生收入明细表", QuickRep2), bound to the listed charges.
+void buildChargeTable(report::ReportLayout& layout);
+void fillChargeTable(report::ReportLayout& layout, const PrintTexts& texts);
+
+// The doctor summary ("医生费用汇总表", QuickRep1), bound to the totals by doctor.
+void buildDoctorSummary(report::ReportLayout& layout);
+// The texts the summary shows on screen before the print offer: the department line, the
+// period on every line and the range total ("￥" + amount, "￥" alone for an empty range).
+void fillSummaryTexts(report::ReportLayout& layout, const PrintTexts& texts,
+                      const QString& rangeTotal);
+// The title, set when the operator chose to print.
+void fillSummaryTitle(report::ReportLayout& layout, const PrintTexts& texts);
+
+}  // namespace orbista::doctorincome
