@@ -1,0 +1,10 @@
+#pragma once
+
+namespace orbista {
+
+// Registers the query units of the hospital-wide financial screens: their statements, default
+// queries and the stored procedures they call (T-SQL and embedded bodies). Links only the database
+// layer.
+void registerFinanceQueries();
+
+}  // namespace orbista
