@@ -49,6 +49,8 @@ QString ResultSetModel::display(const ResultSet& rs, int row, int column,
             return rs.dateTime(row, column).toString(QStringLiteral("yyyy-MM-dd"));
         case GridColumn::Format::DateTime:
             return rs.dateTime(row, column).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        case GridColumn::Format::Minutes:
+            return rs.dateTime(row, column).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
         case GridColumn::Format::Money:
             return rs.money(row, column).toString(2);
         case GridColumn::Format::Integer:

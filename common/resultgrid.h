@@ -9,7 +9,7 @@ namespace orbista {
 
 // One column of a grid: the result column it shows, its title and how values are written.
 struct GridColumn {
-    enum class Format { Text, Date, DateTime, Money, Integer };
+    enum class Format { Text, Date, DateTime, Minutes, Money, Integer };
 
     GridColumn() = default;
     GridColumn(QString fieldName, QString titleText, Format fmt = Format::Text, int widthPx = 0)

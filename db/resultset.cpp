@@ -124,10 +124,32 @@ bool ResultSet::ensureRow(int row) {
 }
 
 void ResultSet::appendRow(const QSqlQuery& query) {
-    for (int i = 0; i < columnCount(); ++i) {
+    const int read = columnCount() - static_cast<int>(products_.size());
+    for (int i = 0; i < read; ++i) {
         appendValue(columns_[i], query.value(i));
     }
     ++rowCount_;
+    appendProducts(rowCount_ - 1);
+}
+
+void ResultSet::addMoneyProduct(const QString& name, QStringView quantityColumn,
+                                QStringView priceColumn) {
+    const Product product{columnCount(), index(quantityColumn), index(priceColumn)};
+    columns_.push_back(Column{name, {}, {}, {}, -1, 0});
+    products_.push_back(product);
+    Column& c = columns_.back();
+    for (int row = 0; row < rowCount_; ++row) {
+        c.kinds.push_back(Storage::Money);
+        c.data.push_back((money(row, product.price) * integer(row, product.quantity)).raw());
+    }
+}
+
+void ResultSet::appendProducts(int row) {
+    for (const Product& p : products_) {
+        Column& c = columns_[p.column];
+        c.kinds.push_back(Storage::Money);
+        c.data.push_back((money(row, p.price) * integer(row, p.quantity)).raw());
+    }
 }
 
 namespace {
@@ -309,6 +331,7 @@ ResultSet::Kind ResultSet::kind(int row, int column) const {
         case Storage::Integer:
             return Kind::Integer;
         case Storage::Real:
+        case Storage::Money:
             return Kind::Real;
         case Storage::DateTimeMs:
         case Storage::PackedDateTime:
@@ -330,6 +353,17 @@ QString ResultSet::text(int row, int column) const {
             return QString::number(d);
         case Storage::Real:
             return QString::number(std::bit_cast<double>(d), 'g', 15);
+        case Storage::Money: {
+            // General number form: no trailing zeros after the point.
+            QString t = Money::fromRaw(d).toString(4);
+            while (t.endsWith(u'0')) {
+                t.chop(1);
+            }
+            if (t.endsWith(u'.')) {
+                t.chop(1);
+            }
+            return t;
+        }
         case Storage::DateTimeMs:
             return QDateTime::fromMSecsSinceEpoch(d).toString(
                 QStringLiteral("yyyy-MM-dd hh:mm:ss"));
@@ -355,6 +389,8 @@ std::int64_t ResultSet::integer(int row, int column) const {
             return d;
         case Storage::Real:
             return std::llround(std::bit_cast<double>(d));
+        case Storage::Money:
+            return Money::fromRaw(d).rounded(0).raw() / Money::kScale;
         case Storage::ShortText:
         case Storage::ArenaText:
             return text(row, column).trimmed().toLongLong();
@@ -370,6 +406,8 @@ Money ResultSet::money(int row, int column) const {
             return Money::fromYuan(d);
         case Storage::Real:
             return Money::fromDouble(std::bit_cast<double>(d));
+        case Storage::Money:
+            return Money::fromRaw(d);
         case Storage::ShortText:
         case Storage::ArenaText:
             return Money::parse(text(row, column)).value_or(Money());
@@ -410,6 +448,8 @@ QVariant ResultSet::value(int row, int column) const {
             return QVariant::fromValue<qlonglong>(d);
         case Storage::Real:
             return std::bit_cast<double>(d);
+        case Storage::Money:
+            return Money::fromRaw(d).toDouble();  // money() reads it exactly
         case Storage::DateTimeMs:
             return QDateTime::fromMSecsSinceEpoch(d);
         case Storage::PackedDateTime:

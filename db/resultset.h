@@ -77,6 +77,10 @@ class ResultSet {
     QDateTime dateTime(int row, int column) const;
     QVariant value(int row, int column) const;
 
+    // A calculated money column at the end: quantity × price of each row, exact (NULL reads
+    // as 0), kept for the rows read so far and for every row that arrives later.
+    void addMoneyProduct(const QString& name, QStringView quantityColumn, QStringView priceColumn);
+
     // Builds an in-memory result (embedded procedures, tests).
     static std::unique_ptr<ResultSet> fromRows(const QStringList& columns,
                                                const QList<QVariantList>& rows);
@@ -98,6 +102,7 @@ class ResultSet {
         PackedDateTime,  // "yyyy-mm-dd hh:nn:ss" text kept as the number yyyymmddhhnnss
         ShortText,       // up to three UTF-16 units inside data
         ArenaText,       // offset and length in chars
+        Money,           // exact ten-thousandths (calculated columns)
     };
     struct Column {
         QString name;
@@ -118,12 +123,17 @@ class ResultSet {
     Storage storage(int row, int column) const;
     std::int64_t cell(int row, int column) const;
     void appendValue(Column& column, const QVariant& value);
+    void appendProducts(int row);
     void detach();
     int index(QStringView column) const;
     int row(QStringView) const { return current_; }
     bool ensureRow(int row);
 
     std::vector<Column> columns_;
+    struct Product {
+        int column, quantity, price;
+    };
+    std::vector<Product> products_;  // calculated columns, filled as rows arrive
     int rowCount_ = 0;
     int current_ = -1;
     bool bof_ = true;

@@ -1,11 +1,11 @@
 #include "inpatientqueries_sql.h"
 
-#include "queryunit.h"
+#include "Unitzy_query_inman_sql.h"
 
 namespace orbista {
 
 void registerInpatientQueries() {
-    // One line per screen's query unit.
+    registerQueryUnit(inpatientlist::queryUnit());
 }
 
 }  // namespace orbista

@@ -1,13 +1,17 @@
 #include "inpatientscreens.h"
 
+#include "Unitzy_query_inman.h"
 #include "inpatientqueries_sql.h"
-#include "screenregistry.h"
+#include "screenfactory.h"
 
 namespace orbista {
 
 void registerInpatientScreens() {
     registerInpatientQueries();
-    // One registerScreen() per window.
+    registerScreen({QStringLiteral("Tfrmzy_query_inman"),
+                    factoryOf<Tfrmzy_query_inman>(),
+                    QStringLiteral("Unitzy_query_inman"),
+                    {}});
 }
 
 }  // namespace orbista

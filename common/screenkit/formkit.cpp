@@ -3,6 +3,7 @@
 #include "codeentry.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -66,6 +67,29 @@ void FormKit::modeBoxes(QRadioButton* mode, std::initializer_list<QWidget*> boxe
         QWidget* first = *boxes.begin();
         QObject::connect(mode, &QRadioButton::clicked, first, [first] { first->setFocus(); });
     }
+}
+
+QCheckBox* FormKit::checkFilter(const char* name, const QString& caption, QWidget* box,
+                                bool focusOnCheck) {
+    auto* check = named(new QCheckBox(caption, screen_), name);
+    box->setEnabled(false);
+    QObject::connect(check, &QCheckBox::clicked, box, [box, focusOnCheck](bool on) {
+        box->setEnabled(on);
+        if (on) {
+            if (focusOnCheck) {
+                box->setFocus();
+            }
+            return;
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(box)) {
+            e->clear();
+        } else if (auto* c = qobject_cast<QComboBox*>(box); c && c->isEditable()) {
+            c->setEditText({});
+        } else if (c) {
+            c->setCurrentIndex(-1);
+        }
+    });
+    return check;
 }
 
 QLineEdit* FormKit::edit(const char* name, int width, const QString& hint) {

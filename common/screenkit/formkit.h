@@ -13,6 +13,7 @@
 
 class QBoxLayout;
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
@@ -80,6 +81,11 @@ class FormKit {
     // Entering any of the boxes checks the mode; entering or clicking the mode moves into the
     // first box.
     void modeBoxes(QRadioButton* mode, std::initializer_list<QWidget*> boxes);
+
+    // A check box that switches one filter box on: the box is enabled only while checked,
+    // checking moves into it (when `focusOnCheck`), unchecking empties its text.
+    QCheckBox* checkFilter(const char* name, const QString& caption, QWidget* box,
+                           bool focusOnCheck = true);
 
     QLineEdit* edit(const char* name, int width = 0, const QString& hint = {});
     QComboBox* combo(const char* name, int minWidth = 180);
