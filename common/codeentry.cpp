@@ -71,6 +71,17 @@ QStringList codeNameItems(Database& db, const QString& table) {
     return items;
 }
 
+QStringList fieldValues(Database& db, const Statement& statement, const QString& field) {
+    auto rs = db.query(statement);
+    QStringList values;
+    const int column = rs->columnIndex(field);
+    const int n = rs->recordCount();
+    for (int row = 0; row < n && column >= 0; ++row) {
+        values << rs->text(row, column);
+    }
+    return values;
+}
+
 std::optional<QString> lookupNameByCode(Database& db, const QString& table, const QString& code) {
     const bool drug = table.compare(u"data_yp_x", Qt::CaseInsensitive) == 0;
     const QString sql =

@@ -26,6 +26,9 @@ int findItemByCode(const QStringList& items, const QString& code);
 // Items code::name of "select code,name from <table> order by code" (data_depa, data_doctor).
 QStringList codeNameItems(Database& db, const QString& table);
 
+// The values of one field of every row a statement returns, in its order (combo lists).
+QStringList fieldValues(Database& db, const Statement& statement, const QString& field);
+
 // --- exact code lookup ---
 // The `name` of the first row of "select * from <table> where code=:a1" (for data_yp_x:
 // "where PYM=:a1"); nullopt when there is none. The code is bound exactly as typed.

@@ -137,4 +137,15 @@ Money Money::times(Money factor) const {
     return fromRaw(static_cast<std::int64_t>(result));
 }
 
+QString Money::toGeneralString() const {
+    QString t = toString(4);
+    while (t.endsWith(u'0')) {
+        t.chop(1);
+    }
+    if (t.endsWith(u'.')) {
+        t.chop(1);
+    }
+    return t == QStringLiteral("-0") ? QStringLiteral("0") : t;
+}
+
 }  // namespace orbista

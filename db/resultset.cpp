@@ -353,17 +353,8 @@ QString ResultSet::text(int row, int column) const {
             return QString::number(d);
         case Storage::Real:
             return QString::number(std::bit_cast<double>(d), 'g', 15);
-        case Storage::Money: {
-            // General number form: no trailing zeros after the point.
-            QString t = Money::fromRaw(d).toString(4);
-            while (t.endsWith(u'0')) {
-                t.chop(1);
-            }
-            if (t.endsWith(u'.')) {
-                t.chop(1);
-            }
-            return t;
-        }
+        case Storage::Money:
+            return Money::fromRaw(d).toGeneralString();
         case Storage::DateTimeMs:
             return QDateTime::fromMSecsSinceEpoch(d).toString(
                 QStringLiteral("yyyy-MM-dd hh:mm:ss"));

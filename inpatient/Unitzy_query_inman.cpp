@@ -39,15 +39,6 @@ QList<GridColumn> patientColumns() {
     return columns;
 }
 
-QStringList columnOf(Database& db, const Statement& s, const QString& field) {
-    QStringList values;
-    const auto rows = db.query(s);
-    for (rows->first(); !rows->eof(); rows->next()) {
-        values << rows->text(field);
-    }
-    return values;
-}
-
 }  // namespace
 
 Tfrmzy_query_inman::Tfrmzy_query_inman(Database& db, QWidget* owner)
@@ -71,9 +62,9 @@ void Tfrmzy_query_inman::FormActivate() {
     QueryScreen::FormActivate();
     guarded([this] {
         fillCombo(ui_.cbx_depa,
-                  columnOf(db_, inpatientlist::departmentsByCode(), QStringLiteral("name")));
+                  fieldValues(db_, inpatientlist::departmentsByCode(), QStringLiteral("name")));
         fillCombo(ui_.cbx_zycode,
-                  columnOf(db_, inpatientlist::numbersInHospital(), QStringLiteral("code")));
+                  fieldValues(db_, inpatientlist::numbersInHospital(), QStringLiteral("code")));
     });
     ui_.cbx_zycode->setEditText({});
     ui_.cbx_depa->setEditText({});

@@ -1,11 +1,13 @@
 #include "inpatientqueries_sql.h"
 
+#include "Unitzy_query_fydepa_sql.h"
 #include "Unitzy_query_inman_sql.h"
 
 namespace orbista {
 
 void registerInpatientQueries() {
     registerQueryUnit(inpatientlist::queryUnit());
+    registerQueryUnit(orderedfees::queryUnit());
 }
 
 }  // namespace orbista

@@ -1,5 +1,6 @@
 #include "inpatientscreens.h"
 
+#include "Unitzy_query_fydepa.h"
 #include "Unitzy_query_inman.h"
 #include "inpatientqueries_sql.h"
 #include "screenfactory.h"
@@ -12,6 +13,13 @@ void registerInpatientScreens() {
                     factoryOf<Tfrmzy_query_inman>(),
                     QStringLiteral("Unitzy_query_inman"),
                     {}});
+    for (const OrderedFeesScreen::Variant& v : OrderedFeesScreen::variants()) {
+        registerScreen(
+            {v.className,
+             [&v](QWidget* owner) { return new OrderedFeesScreen(Database::shared(), v, owner); },
+             QStringLiteral("Unitzy_query_fydepa"),
+             {}});
+    }
 }
 
 }  // namespace orbista
