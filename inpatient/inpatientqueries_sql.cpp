@@ -2,12 +2,14 @@
 
 #include "Unitzy_query_fydepa_sql.h"
 #include "Unitzy_query_inman_sql.h"
+#include "Unitzy_query_lock_sql.h"
 
 namespace orbista {
 
 void registerInpatientQueries() {
     registerQueryUnit(inpatientlist::queryUnit());
     registerQueryUnit(orderedfees::queryUnit());
+    registerQueryUnit(feelocks::queryUnit());
 }
 
 }  // namespace orbista

@@ -2,6 +2,7 @@
 
 #include "Unitzy_query_fydepa.h"
 #include "Unitzy_query_inman.h"
+#include "Unitzy_query_lock.h"
 #include "inpatientqueries_sql.h"
 #include "screenfactory.h"
 
@@ -18,6 +19,13 @@ void registerInpatientScreens() {
             {v.className,
              [&v](QWidget* owner) { return new OrderedFeesScreen(Database::shared(), v, owner); },
              QStringLiteral("Unitzy_query_fydepa"),
+             {}});
+    }
+    for (const FeeLockScreen::Variant& v : FeeLockScreen::variants()) {
+        registerScreen(
+            {v.className,
+             [&v](QWidget* owner) { return new FeeLockScreen(Database::shared(), v, owner); },
+             QStringLiteral("Unitzy_query_lock"),
              {}});
     }
 }
