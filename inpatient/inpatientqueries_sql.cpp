@@ -1,6 +1,7 @@
 #include "inpatientqueries_sql.h"
 
 #include "Unitzy_query_fydepa_sql.h"
+#include "Unitzy_query_fyinamn_sql.h"
 #include "Unitzy_query_inman_sql.h"
 #include "Unitzy_query_lock_sql.h"
 
@@ -10,6 +11,7 @@ void registerInpatientQueries() {
     registerQueryUnit(inpatientlist::queryUnit());
     registerQueryUnit(orderedfees::queryUnit());
     registerQueryUnit(feelocks::queryUnit());
+    registerQueryUnit(patientfees::queryUnit());
 }
 
 }  // namespace orbista

@@ -1,6 +1,8 @@
 #include "inpatientscreens.h"
 
 #include "Unitzy_query_fydepa.h"
+#include "Unitzy_query_fyinamn.h"
+#include "Unitzy_query_fyinamn_reports.h"
 #include "Unitzy_query_inman.h"
 #include "Unitzy_query_lock.h"
 #include "inpatientqueries_sql.h"
@@ -14,6 +16,8 @@ void registerInpatientScreens() {
                     factoryOf<Tfrmzy_query_inman>(),
                     QStringLiteral("Unitzy_query_inman"),
                     {}});
+    registerScreen({QStringLiteral("Tfrmzy_query_fyinman"), factoryOf<Tfrmzy_query_fyinman>(),
+                    QStringLiteral("Unitzy_query_fyinamn"), patientfees::printouts()});
     for (const OrderedFeesScreen::Variant& v : OrderedFeesScreen::variants()) {
         registerScreen(
             {v.className,

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "money.h"
+#include "queryunit.h"
+
+namespace orbista {
+class Database;
+}
+
+namespace orbista::patientfees {
+
+// The patients whose number begins with `number` (every patient when empty) over the days
+// from `startDay` to `endDay`.
+struct Filter {
+    QString number{};
+    QString startDay{};  // "yyyy-mm-dd"
+    QString endDay{};
+};
+
+// The numbers of the patients in hospital (the list of the number box).
+Statement numbersInHospital();
+// The fee lines of the period with the patient's name, by number, department and time; the
+// screen adds `fytotal`. Lines of a number with no admission are left out.
+Statement feeLines(const Filter& filter);
+// round(sum(price × quantity), 1) over the period and round(…, 2) over every day.
+Statement sumInPeriod(const Filter& filter);
+Statement sumUsed(const Filter& filter);
+// The deposits of the patients.
+Statement deposits(const Filter& filter);
+
+// The four figures beside the lines; lines of numbers without an admission count here.
+struct Figures {
+    Money deposits;
+    Money used;      // all fees, any day
+    Money inPeriod;  // fees of the period
+    Money balance() const { return deposits - used; }
+};
+Figures figures(Database& db, const Filter& filter);
+
+QueryUnit queryUnit();
+
+}  // namespace orbista::patientfees

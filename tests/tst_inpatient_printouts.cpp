@@ -1,0 +1,75 @@
+// Every printout of every registered inpatient screen, filled through the screen registry
+// without any window, against its golden page texts.
+#include "golden.h"
+#include "inpatientfixture.h"
+#include "inpatientscreens.h"
+#include "screenregistry.h"
+#include "screentest.h"
+#include "testsupport.h"
+
+#include <QTest>
+
+using namespace orbista;
+
+class TestInpatientPrintouts : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void initTestCase() { registerInpatientScreens(); }
+    void pageTexts_data();
+    void pageTexts();
+};
+
+void TestInpatientPrintouts::pageTexts_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("printout");
+    QTest::addColumn<QString>("mode");
+    int printouts = 0;
+    for (const ScreenRecord& record : registeredScreens()) {
+        for (const Printout& p : record.printouts) {
+            ++printouts;
+            const bool modes = p.takes(QStringLiteral("mode"));
+            for (const char* mode : {"department", "whole"}) {
+                if (!modes && QByteArray(mode) != "department") {
+                    continue;
+                }
+                QTest::addRow("%s %s%s", qPrintable(record.className), qPrintable(p.name),
+                              modes ? qPrintable(u' ' + QString::fromLatin1(mode)) : "")
+                    << record.className << p.name << QString::fromLatin1(mode);
+            }
+        }
+    }
+    QVERIFY(printouts >= 1);
+}
+
+void TestInpatientPrintouts::pageTexts() {
+    QFETCH(QString, screen);
+    QFETCH(QString, printout);
+    QFETCH(QString, mode);
+    test::ScreenFixture world;
+    test::insertWard(world.db());
+    const ScreenRecord* record = findScreen(screen);
+    QVERIFY(record);
+    const auto p = std::find_if(record->printouts.begin(), record->printouts.end(),
+                                [&](const Printout& x) { return x.name == printout; });
+    QVERIFY(p != record->printouts.end());
+    const FilterValues filters{{QStringLiteral("start"), QStringLiteral("2026-03-01")},
+                               {QStringLiteral("end"), QStringLiteral("2026-03-02")},
+                               {QStringLiteral("mode"), mode}};
+    auto job = p->fill(world.db(), filters);
+    QStringList texts = test::reportTexts(job->layout());
+    // The moment of printing, and the workstation's short date format, vary by machine.
+    texts = test::maskVolatile(
+        texts, QRegularExpression(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}[ T]\d{2}:\d{2}(:\d{2})?$)")),
+        QStringLiteral("<printed at>"));
+    // The day of printing, as a layout's system date prints it.
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    for (QString& text : texts) {
+        if (text == today) {
+            text = QStringLiteral("<printed on>");
+        }
+    }
+    ORBISTA_COMPARE_GOLDEN(QStringLiteral("%1_%2_%3").arg(screen, printout, mode), texts);
+}
+
+QTEST_MAIN(TestInpatientPrintouts)
+#include "tst_inpatient_printouts.moc"
