@@ -4,6 +4,7 @@
 #include "Unitzy_query_fyinamn_sql.h"
 #include "Unitzy_query_inman_sql.h"
 #include "Unitzy_query_lock_sql.h"
+#include "Unitzy_query_out_sql.h"
 
 namespace orbista {
 
@@ -12,6 +13,7 @@ void registerInpatientQueries() {
     registerQueryUnit(orderedfees::queryUnit());
     registerQueryUnit(feelocks::queryUnit());
     registerQueryUnit(patientfees::queryUnit());
+    registerQueryUnit(discharges::queryUnit());
 }
 
 }  // namespace orbista

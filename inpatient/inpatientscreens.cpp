@@ -5,6 +5,7 @@
 #include "Unitzy_query_fyinamn_reports.h"
 #include "Unitzy_query_inman.h"
 #include "Unitzy_query_lock.h"
+#include "Unitzy_query_out.h"
 #include "inpatientqueries_sql.h"
 #include "screenfactory.h"
 
@@ -18,6 +19,10 @@ void registerInpatientScreens() {
                     {}});
     registerScreen({QStringLiteral("Tfrmzy_query_fyinman"), factoryOf<Tfrmzy_query_fyinman>(),
                     QStringLiteral("Unitzy_query_fyinamn"), patientfees::printouts()});
+    registerScreen({QStringLiteral("Tfrmzy_query_out"),
+                    factoryOf<Tfrmzy_query_out>(),
+                    QStringLiteral("Unitzy_query_out"),
+                    {}});
     for (const OrderedFeesScreen::Variant& v : OrderedFeesScreen::variants()) {
         registerScreen(
             {v.className,

@@ -273,6 +273,11 @@ void QueryScreen::showEvent(QShowEvent* event) {
     }
 }
 
+void QueryScreen::onFocusIn(QWidget* box, std::function<void()> handler) {
+    focusHandlers_.insert(box, std::move(handler));
+    box->installEventFilter(this);
+}
+
 bool QueryScreen::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (w && event->type() == QEvent::KeyPress) {
@@ -285,6 +290,11 @@ bool QueryScreen::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     } else if (w && event->type() == QEvent::FocusIn) {
+        if (const auto handler = focusHandlers_.constFind(w);
+            handler != focusHandlers_.constEnd()) {
+            const auto run = handler.value();
+            run();
+        }
         if (focusColours_.contains(w)) {
             paintBase(w, kLime);
         }

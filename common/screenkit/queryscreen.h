@@ -66,6 +66,8 @@ class QueryScreen : public QDialog, public ActivatedAgain {
     // Enter in `box` runs `handler` (a code lookup, a move to the next box); the key goes no
     // further, so the dialog's default button does not fire as well.
     void onEnter(QWidget* box, std::function<void()> handler);
+    // Entering `box` (the focus arriving in it) runs `handler`, e.g. to rebuild its list.
+    void onFocusIn(QWidget* box, std::function<void()> handler);
     // Entering `box` checks `mode`; entering `mode` moves into `box`.
     void bindFilterMode(QRadioButton* mode, QWidget* box);
     // Lime green while focused, `normal` otherwise.
@@ -113,6 +115,7 @@ class QueryScreen : public QDialog, public ActivatedAgain {
     DatePicker* start_ = nullptr;
     DatePicker* end_ = nullptr;
     QHash<QWidget*, std::function<void()>> enterHandlers_;
+    QHash<QWidget*, std::function<void()>> focusHandlers_;
     QHash<QWidget*, QRadioButton*> modeOfBox_;
     QHash<QRadioButton*, QWidget*> boxOfMode_;
     QHash<QWidget*, QColor> focusColours_;
