@@ -1,5 +1,6 @@
 #include "inpatientqueries_sql.h"
 
+#include "U_zy_br_shouru_sumrep_sql.h"
 #include "Unitzy_query_fydepa_sql.h"
 #include "Unitzy_query_fyinamn_sql.h"
 #include "Unitzy_query_inman_sql.h"
@@ -14,6 +15,7 @@ void registerInpatientQueries() {
     registerQueryUnit(feelocks::queryUnit());
     registerQueryUnit(patientfees::queryUnit());
     registerQueryUnit(discharges::queryUnit());
+    registerQueryUnit(incomestatement::queryUnit());
 }
 
 }  // namespace orbista

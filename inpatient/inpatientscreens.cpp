@@ -1,5 +1,6 @@
 #include "inpatientscreens.h"
 
+#include "U_zy_br_shouru_sumrep.h"
 #include "Unitzy_query_fydepa.h"
 #include "Unitzy_query_fyinamn.h"
 #include "Unitzy_query_fyinamn_reports.h"
@@ -36,6 +37,14 @@ void registerInpatientScreens() {
              [&v](QWidget* owner) { return new FeeLockScreen(Database::shared(), v, owner); },
              QStringLiteral("Unitzy_query_lock"),
              {}});
+    }
+    for (const IncomeStatementScreen::Variant& v : IncomeStatementScreen::variants()) {
+        registerScreen({v.className,
+                        [&v](QWidget* owner) {
+                            return new IncomeStatementScreen(Database::shared(), v, owner);
+                        },
+                        QStringLiteral("U_zy_br_shouru_sumrep"),
+                        incomestatement::printouts(v.statement)});
     }
 }
 

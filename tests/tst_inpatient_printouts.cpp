@@ -61,6 +61,9 @@ void TestInpatientPrintouts::pageTexts() {
     texts = test::maskVolatile(
         texts, QRegularExpression(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}[ T]\d{2}:\d{2}(:\d{2})?$)")),
         QStringLiteral("<printed at>"));
+    texts =
+        test::maskVolatile(texts, QRegularExpression(QStringLiteral(R"(\d{4}年\d{2}月\d{2}日)")),
+                           QStringLiteral("<printed on>"));
     // The day of printing, as a layout's system date prints it.
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     for (QString& text : texts) {

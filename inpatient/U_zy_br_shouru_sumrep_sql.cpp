@@ -1,0 +1,148 @@
+#include "U_zy_br_shouru_sumrep_sql.h"
+
+#include "database.h"
+#include "dayrange.h"
+#include "money.h"
+#include "storedprocedures.h"
+
+namespace orbista::incomestatement {
+
+namespace {
+
+const QString kTotalRow = QStringLiteral("合计");
+
+const QString kTsql = QStringLiteral(R"(CREATE PROCEDURE pr_zybr_shouru_rep
+    @fromdate varchar(10),
+    @todate varchar(10),
+    @reptype varchar(1),
+    @retflag varchar(1) OUTPUT
+AS
+BEGIN
+    SET NOCOUNT ON;
+    CREATE TABLE #fees (k int IDENTITY(1,1) PRIMARY KEY, bigtype varchar(30), fee money);
+    INSERT INTO #fees (bigtype, fee)
+        SELECT isnull(c.fybigtype,'未分类'), sum(isnull(c.fyprice,0)*isnull(c.fynum,0))
+        FROM zy_cost c
+        WHERE (@reptype IN ('0','1')
+               AND convert(char(10),c.fydate,20)>=@fromdate
+               AND convert(char(10),c.fydate,20)<=@todate
+               AND (@reptype = '0'
+                    OR EXISTS (SELECT 1 FROM zy_in i WHERE i.code = c.code AND i.in_out = '在院')))
+           OR (@reptype IN ('2','3')
+               AND EXISTS (SELECT 1 FROM zy_in i, zy_out o
+                           WHERE i.code = c.code AND o.code = c.code AND i.in_out = '出院'
+                             AND convert(char(10),o.outdate,20)>=@fromdate
+                             AND convert(char(10),o.outdate,20)<=@todate)
+               AND (@reptype = '2' OR convert(char(10),c.fydate,20)<@fromdate))
+        GROUP BY isnull(c.fybigtype,'未分类')
+        ORDER BY isnull(c.fybigtype,'未分类');
+    DECLARE @n int;
+    SELECT @n = count(*) FROM #fees;
+    SET @retflag = '1';
+    SELECT (a.k + 1) / 2 AS recno, a.bigtype AS bigtype1, a.fee AS bigfee1,
+           b.bigtype AS bigtype2, b.fee AS bigfee2, CAST('' AS varchar(50)) AS memo
+    FROM #fees a LEFT JOIN #fees b ON b.k = a.k + 1
+    WHERE a.k % 2 = 1
+    UNION ALL
+    SELECT (@n + 1) / 2 + 1, '合计', sum(fee), NULL, NULL,
+           '共' + cast(@n AS varchar(10)) + '项'
+    FROM #fees
+    HAVING count(*) > 0
+    ORDER BY recno;
+    RETURN 0;
+END)");
+
+// The categories and their sums, as the server body groups them.
+Statement categorySums(const QString& from, const QString& to, const QString& type) {
+    const QString fydate = convertedDay(QStringLiteral("c.fydate"), DayForm::char20());
+    const QString outdate = convertedDay(QStringLiteral("o.outdate"), DayForm::char20());
+    QString where;
+    if (type == u"0" || type == u"1") {
+        where = fydate + QStringLiteral(">=:f and ") + fydate + QStringLiteral("<=:t");
+        if (type == u"1") {
+            where += QStringLiteral(
+                " and exists (select 1 from zy_in i where i.code = c.code "
+                "and i.in_out = '在院')");
+        }
+    } else if (type == u"2" || type == u"3") {
+        where = QStringLiteral(
+                    "exists (select 1 from zy_in i, zy_out o where i.code = c.code "
+                    "and o.code = c.code and i.in_out = '出院' and ") +
+                outdate + QStringLiteral(">=:f and ") + outdate + QStringLiteral("<=:t)");
+        if (type == u"3") {
+            where += QStringLiteral(" and ") + fydate + QStringLiteral("<:f");
+        }
+    } else {
+        where = QStringLiteral("1=0");
+    }
+    return {QStringLiteral("select isnull(c.fybigtype,'未分类') as bigtype, "
+                           "sum(isnull(c.fyprice,0)*isnull(c.fynum,0)) as fee from zy_cost c "
+                           "where ") +
+                where +
+                QStringLiteral(" group by isnull(c.fybigtype,'未分类') "
+                               "order by isnull(c.fybigtype,'未分类')"),
+            {{QStringLiteral(":f"), from}, {QStringLiteral(":t"), to}}};
+}
+
+std::unique_ptr<ResultSet> embedded(Database& db, ProcedureCall& call) {
+    const auto sums =
+        db.query(categorySums(call.value(u"fromdate").toString(), call.value(u"todate").toString(),
+                              call.value(u"reptype").toString().trimmed()));
+    call.setValue(u"retflag", QStringLiteral("1"));
+    const int n = sums->recordCount();
+    QList<QVariantList> rows;
+    Money total;
+    for (int k = 0; k < n; k += 2) {
+        QVariantList row{k / 2 + 1, sums->text(k, 0), sums->money(k, 1).toString(4)};
+        total += sums->money(k, 1);
+        if (k + 1 < n) {
+            row << sums->text(k + 1, 0) << sums->money(k + 1, 1).toString(4);
+            total += sums->money(k + 1, 1);
+        } else {
+            row << QVariant() << QVariant();
+        }
+        row << QString();
+        rows << row;
+    }
+    if (n > 0) {
+        rows << QVariantList{(n + 1) / 2 + 1, kTotalRow,  total.toString(4),
+                             QVariant(),      QVariant(), QStringLiteral("共%1项").arg(n)};
+    }
+    return ResultSet::fromRows(
+        {QStringLiteral("recno"), QStringLiteral("bigtype1"), QStringLiteral("bigfee1"),
+         QStringLiteral("bigtype2"), QStringLiteral("bigfee2"), QStringLiteral("memo")},
+        rows);
+}
+
+}  // namespace
+
+std::unique_ptr<ResultSet> callStatement(Database& db, const QString& fromDay, const QString& toDay,
+                                         const QString& reportType, QString* retflag) {
+    ProcedureCall call(QStringLiteral("pr_zybr_shouru_rep"));
+    call.in(QStringLiteral("@fromdate"), fromDay, QStringLiteral("varchar(10)"))
+        .in(QStringLiteral("@todate"), toDay, QStringLiteral("varchar(10)"))
+        .in(QStringLiteral("@reptype"), reportType, QStringLiteral("varchar(1)"))
+        .inOut(QStringLiteral("@retflag"), QStringLiteral("0"), QStringLiteral("varchar(1)"));
+    auto rows = db.call(call);
+    if (retflag) {
+        *retflag = call.value(u"retflag").toString();
+    }
+    return rows;
+}
+
+QueryUnit queryUnit() {
+    return {QStringLiteral("U_zy_br_shouru_sumrep"),
+            [] {
+                QStringList texts;
+                for (const char* type : {"0", "1", "2", "3"}) {
+                    texts << categorySums({}, {}, QString::fromLatin1(type)).sql;
+                }
+                return texts;
+            },
+            {{QStringLiteral("pr_zybr_shouru_rep"), kTsql, embedded}},
+            [](const QString& start, const QString& end) {
+                return categorySums(start, end, QStringLiteral("0"));
+            }};
+}
+
+}  // namespace orbista::incomestatement
