@@ -158,6 +158,23 @@ void InpatientWard::admit(Rng& rng, const DemoDay& day, int time) {
     stay->admittedAt = day.at(time);
     stay->clerk = clerkOnDuty(rng);
     describePatient(rng, *stay);
+    if (!leftLately_.empty() && rng.chance(0.05)) {
+        // A patient of an earlier stay comes back: same person, case number and contacts.
+        const Stay& before =
+            leftLately_[static_cast<std::size_t>(rng.below(static_cast<int>(leftLately_.size())))];
+        stay->male = before.male;
+        stay->age = before.age;
+        stay->name = before.name;
+        stay->marry = before.marry;
+        stay->occupation = before.occupation;
+        stay->nation = before.nation;
+        stay->address = before.address;
+        stay->employer = before.employer;
+        stay->payer = before.payer;
+        stay->contact = before.contact;
+        stay->phone = before.phone;
+        stay->caseNumber = before.caseNumber;
+    }
 
     const int mean = orders_.meanStay(stay->department);
     int length = std::max(1, rng.around(mean, mean * 0.7));
@@ -239,6 +256,24 @@ void InpatientWard::transfer(Rng& rng, const DemoDay& day, Stay& stay) {
 }
 
 void InpatientWard::discharge(Rng& rng, const DemoDay& day, Stay& stay) {
+    constexpr std::size_t kRemembered = 200;
+    if (leftLately_.size() == kRemembered) {
+        leftLately_.erase(leftLately_.begin());
+    }
+    Stay person;
+    person.male = stay.male;
+    person.age = stay.age;
+    person.name = stay.name;
+    person.marry = stay.marry;
+    person.occupation = stay.occupation;
+    person.nation = stay.nation;
+    person.address = stay.address;
+    person.employer = stay.employer;
+    person.payer = stay.payer;
+    person.contact = stay.contact;
+    person.phone = stay.phone;
+    person.caseNumber = stay.caseNumber;
+    leftLately_.push_back(std::move(person));
     const int leaves = rng.between(hours(10), hours(16));
     const int settles = leaves + rng.between(minutes(5), minutes(30));
     if (rng.chance(0.6)) {

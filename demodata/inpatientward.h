@@ -100,6 +100,8 @@ class InpatientWard {
     TableWriter& dispensed_;
     TableWriter& closings_;
     std::vector<std::unique_ptr<Stay>> stays_;  // in hospital, in admission order
+    // Who left lately: some come back for another stay under a new inpatient number.
+    std::vector<Stay> leftLately_;
     std::vector<std::vector<bool>> bedsTaken_;  // per department
     std::vector<int> wardWeights_;
     int theatre_ = 0;

@@ -35,7 +35,7 @@ Tfrmzy_query_fyinman::Tfrmzy_query_fyinman(Database& db, QWidget* owner)
     : QueryScreen(owner, QStringLiteral("frmzy_query_fyinman"), QStringLiteral("住院病人费用查询")),
       db_(db),
       ui_(buildForm()) {
-    patientfees::buildFeeStatement(QuickRep1_);
+    inpatientfees::buildFeeStatement(QuickRep1_);
     ADOQueryzy_cost.shownIn(ui_.DBGrid2, lineColumns()).feeds(QuickRep1_);
     runOnEnter(ui_.ComboBoxin, ui_.bitbtnquery);
     connect(ui_.ComboBoxin, &QComboBox::editTextChanged, this, [this] { clearFigures(); });
@@ -50,7 +50,7 @@ void Tfrmzy_query_fyinman::FormActivate() {
     guarded([this] {
         const QString typed = ui_.ComboBoxin->currentText();
         fillCombo(ui_.ComboBoxin,
-                  fieldValues(db_, patientfees::numbersInHospital(), QStringLiteral("code")));
+                  fieldValues(db_, inpatientfees::numbersInHospital(), QStringLiteral("code")));
         ui_.ComboBoxin->setEditText(typed);
     });
     ui_.ComboBoxin->setFocus();
@@ -70,8 +70,8 @@ void Tfrmzy_query_fyinman::listFees() {
     ui_.bitbtnprior->setEnabled(true);
     ui_.bitbtnnext->setEnabled(true);
     clearFigures();
-    const patientfees::Filter f{ui_.ComboBoxin->currentText(), startDay(), endDay()};
-    auto lines = db_.query(patientfees::feeLines(f));
+    const inpatientfees::Filter f{ui_.ComboBoxin->currentText(), startDay(), endDay()};
+    auto lines = db_.query(inpatientfees::feeLines(f));
     lines->addMoneyProduct(QStringLiteral("fytotal"), u"fynum", u"fyprice");
     ResultSet& rows = ADOQueryzy_cost.reset(std::move(lines));
     ui_.SpeedButton1->setEnabled(!rows.isEmpty());
@@ -80,7 +80,7 @@ void Tfrmzy_query_fyinman::listFees() {
         ui_.ComboBoxin->setFocus();
         return;
     }
-    const patientfees::Figures money = patientfees::figures(db_, f);
+    const inpatientfees::Figures money = inpatientfees::figures(db_, f);
     ui_.Edituse->setText(money.used.toString(2));
     ui_.Edit1->setText(money.inPeriod.toString(2));
     ui_.Edityjk->setText(money.deposits.toString(2));
@@ -94,7 +94,7 @@ void Tfrmzy_query_fyinman::SpeedButton1Click() {
         return;
     }
     guarded([this] {
-        patientfees::fillFeeStatement(QuickRep1_, Session::current().hospitalName);
+        inpatientfees::fillFeeStatement(QuickRep1_, Session::current().hospitalName);
         ADOQueryzy_cost->first();
         report::previewReport(this, QuickRep1_);
     });

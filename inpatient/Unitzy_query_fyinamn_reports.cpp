@@ -5,7 +5,7 @@
 #include "printjob.h"
 #include "reportkit.h"
 
-namespace orbista::patientfees {
+namespace orbista::inpatientfees {
 
 using namespace report;
 
@@ -91,4 +91,4 @@ QList<Printout> printouts() {
              }}};
 }
 
-}  // namespace orbista::patientfees
+}  // namespace orbista::inpatientfees

@@ -3,7 +3,7 @@
 #include "reportlayout.h"
 #include "screenregistry.h"
 
-namespace orbista::patientfees {
+namespace orbista::inpatientfees {
 
 // The fee statement ("病人费用明细单", QuickRep1), bound to the fee lines with `fytotal`:
 // the hospital and title over the captions on every page, one line per fee, the total.
@@ -14,4 +14,4 @@ void fillFeeStatement(report::ReportLayout& layout, const QString& hospitalName)
 // "QuickRep1" filled without the window from start, end and the number prefix ("code").
 QList<Printout> printouts();
 
-}  // namespace orbista::patientfees
+}  // namespace orbista::inpatientfees

@@ -3,7 +3,7 @@
 #include "database.h"
 #include "dayrange.h"
 
-namespace orbista::patientfees {
+namespace orbista::inpatientfees {
 
 namespace {
 
@@ -79,4 +79,4 @@ QueryUnit queryUnit() {
             }};
 }
 
-}  // namespace orbista::patientfees
+}  // namespace orbista::inpatientfees

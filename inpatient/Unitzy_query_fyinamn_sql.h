@@ -7,7 +7,7 @@ namespace orbista {
 class Database;
 }
 
-namespace orbista::patientfees {
+namespace orbista::inpatientfees {
 
 // The patients whose number begins with `number` (every patient when empty) over the days
 // from `startDay` to `endDay`.
@@ -39,4 +39,4 @@ Figures figures(Database& db, const Filter& filter);
 
 QueryUnit queryUnit();
 
-}  // namespace orbista::patientfees
+}  // namespace orbista::inpatientfees

@@ -13,7 +13,7 @@ void registerInpatientQueries() {
     registerQueryUnit(inpatientlist::queryUnit());
     registerQueryUnit(orderedfees::queryUnit());
     registerQueryUnit(feelocks::queryUnit());
-    registerQueryUnit(patientfees::queryUnit());
+    registerQueryUnit(inpatientfees::queryUnit());
     registerQueryUnit(discharges::queryUnit());
     registerQueryUnit(incomestatement::queryUnit());
 }

@@ -19,7 +19,7 @@ void registerInpatientScreens() {
                     QStringLiteral("Unitzy_query_inman"),
                     {}});
     registerScreen({QStringLiteral("Tfrmzy_query_fyinman"), factoryOf<Tfrmzy_query_fyinman>(),
-                    QStringLiteral("Unitzy_query_fyinamn"), patientfees::printouts()});
+                    QStringLiteral("Unitzy_query_fyinamn"), inpatientfees::printouts()});
     registerScreen({QStringLiteral("Tfrmzy_query_out"),
                     factoryOf<Tfrmzy_query_out>(),
                     QStringLiteral("Unitzy_query_out"),
