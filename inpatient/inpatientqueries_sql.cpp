@@ -1,11 +1,13 @@
 #include "inpatientqueries_sql.h"
 
 #include "U_zy_br_shouru_sumrep_sql.h"
+#include "Unitzy_query_changedepa_sql.h"
 #include "Unitzy_query_fydepa_sql.h"
 #include "Unitzy_query_fyinamn_sql.h"
 #include "Unitzy_query_inman_sql.h"
 #include "Unitzy_query_lock_sql.h"
 #include "Unitzy_query_out_sql.h"
+#include "Unitzy_query_yjk_sql.h"
 
 namespace orbista {
 
@@ -16,6 +18,8 @@ void registerInpatientQueries() {
     registerQueryUnit(inpatientfees::queryUnit());
     registerQueryUnit(discharges::queryUnit());
     registerQueryUnit(incomestatement::queryUnit());
+    registerQueryUnit(transfers::queryUnit());
+    registerQueryUnit(depositquery::queryUnit());
 }
 
 }  // namespace orbista

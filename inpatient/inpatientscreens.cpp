@@ -1,12 +1,14 @@
 #include "inpatientscreens.h"
 
 #include "U_zy_br_shouru_sumrep.h"
+#include "Unitzy_query_changedepa.h"
 #include "Unitzy_query_fydepa.h"
 #include "Unitzy_query_fyinamn.h"
 #include "Unitzy_query_fyinamn_reports.h"
 #include "Unitzy_query_inman.h"
 #include "Unitzy_query_lock.h"
 #include "Unitzy_query_out.h"
+#include "Unitzy_query_yjk.h"
 #include "inpatientqueries_sql.h"
 #include "screenfactory.h"
 
@@ -23,6 +25,14 @@ void registerInpatientScreens() {
     registerScreen({QStringLiteral("Tfrmzy_query_out"),
                     factoryOf<Tfrmzy_query_out>(),
                     QStringLiteral("Unitzy_query_out"),
+                    {}});
+    registerScreen({QStringLiteral("Tfrmzy_query_changedepa"),
+                    factoryOf<Tfrmzy_query_changedepa>(),
+                    QStringLiteral("Unitzy_query_changedepa"),
+                    {}});
+    registerScreen({QStringLiteral("Tfrmzy_query_yjk"),
+                    factoryOf<Tfrmzy_query_yjk>(),
+                    QStringLiteral("Unitzy_query_yjk"),
                     {}});
     for (const OrderedFeesScreen::Variant& v : OrderedFeesScreen::variants()) {
         registerScreen(
