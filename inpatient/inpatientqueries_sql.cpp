@@ -1,6 +1,7 @@
 #include "inpatientqueries_sql.h"
 
 #include "U_zy_br_shouru_sumrep_sql.h"
+#include "Unit_zycost_day_sql.h"
 #include "Unitzy_query_changedepa_sql.h"
 #include "Unitzy_query_fydepa_sql.h"
 #include "Unitzy_query_fyinamn_sql.h"
@@ -20,6 +21,7 @@ void registerInpatientQueries() {
     registerQueryUnit(incomestatement::queryUnit());
     registerQueryUnit(transfers::queryUnit());
     registerQueryUnit(depositquery::queryUnit());
+    registerQueryUnit(inpatientday::queryUnit());
 }
 
 }  // namespace orbista

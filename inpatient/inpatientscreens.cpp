@@ -1,6 +1,8 @@
 #include "inpatientscreens.h"
 
 #include "U_zy_br_shouru_sumrep.h"
+#include "Unit_zycost_day.h"
+#include "Unit_zycost_day_reports.h"
 #include "Unitzy_query_changedepa.h"
 #include "Unitzy_query_fydepa.h"
 #include "Unitzy_query_fyinamn.h"
@@ -34,6 +36,8 @@ void registerInpatientScreens() {
                     factoryOf<Tfrmzy_query_yjk>(),
                     QStringLiteral("Unitzy_query_yjk"),
                     {}});
+    registerScreen({QStringLiteral("Tfrmzy_cost_day"), factoryOf<Tfrmzy_cost_day>(),
+                    QStringLiteral("Unit_zycost_day"), inpatientday::printouts()});
     for (const OrderedFeesScreen::Variant& v : OrderedFeesScreen::variants()) {
         registerScreen(
             {v.className,
