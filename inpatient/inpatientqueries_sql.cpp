@@ -9,6 +9,7 @@
 #include "Unitzy_query_lock_sql.h"
 #include "Unitzy_query_out_sql.h"
 #include "Unitzy_query_yjk_sql.h"
+#include "Unitzy_shouru_totalquery_sql.h"
 
 namespace orbista {
 
@@ -22,6 +23,7 @@ void registerInpatientQueries() {
     registerQueryUnit(transfers::queryUnit());
     registerQueryUnit(depositquery::queryUnit());
     registerQueryUnit(inpatientday::queryUnit());
+    registerQueryUnit(settledincome::queryUnit());
 }
 
 }  // namespace orbista

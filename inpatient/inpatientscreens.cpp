@@ -11,6 +11,8 @@
 #include "Unitzy_query_lock.h"
 #include "Unitzy_query_out.h"
 #include "Unitzy_query_yjk.h"
+#include "Unitzy_shouru_totalquery.h"
+#include "Unitzy_shouru_totalquery_reports.h"
 #include "inpatientqueries_sql.h"
 #include "screenfactory.h"
 
@@ -38,6 +40,9 @@ void registerInpatientScreens() {
                     {}});
     registerScreen({QStringLiteral("Tfrmzy_cost_day"), factoryOf<Tfrmzy_cost_day>(),
                     QStringLiteral("Unit_zycost_day"), inpatientday::printouts()});
+    registerScreen({QStringLiteral("Tfrm_zy_shouru_totalquery"),
+                    factoryOf<Tfrm_zy_shouru_totalquery>(),
+                    QStringLiteral("Unitzy_shouru_totalquery"), settledincome::printouts()});
     for (const OrderedFeesScreen::Variant& v : OrderedFeesScreen::variants()) {
         registerScreen(
             {v.className,
