@@ -15,6 +15,8 @@
 #include "Unitzy_shouru_totalquery_reports.h"
 #include "inpatientqueries_sql.h"
 #include "screenfactory.h"
+#include "zy_zz.h"
+#include "zy_zz_reports.h"
 
 namespace orbista {
 
@@ -43,6 +45,8 @@ void registerInpatientScreens() {
     registerScreen({QStringLiteral("Tfrm_zy_shouru_totalquery"),
                     factoryOf<Tfrm_zy_shouru_totalquery>(),
                     QStringLiteral("Unitzy_shouru_totalquery"), settledincome::printouts()});
+    registerScreen({QStringLiteral("Tfrmzy_zz"), factoryOf<Tfrmzy_zz>(), QStringLiteral("zy_zz"),
+                    cashierclosing::printouts()});
     for (const OrderedFeesScreen::Variant& v : OrderedFeesScreen::variants()) {
         registerScreen(
             {v.className,

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "money.h"
+#include "queryunit.h"
+
+namespace orbista {
+class Database;
+}
+
+namespace orbista::cashierclosing {
+
+// zy_zz for a period given to the second ("yyyy-mm-dd hh:nn:ss") and a cashier pattern (the
+// name escaped, then "%"): one row yjk, zb, sy, or none when the cashier did nothing then.
+//  yjk  the deposits the cashier took (positive zy_yjk payments, by recman and indate);
+//  zb   the change paid back at the cashier's settlements (zy_cost lines settled, by jzman and
+//       jzdate), per patient the deposits beyond the bill;
+//  sy   what the cashier hands in: yjk − zb plus what settlements collected beyond deposits.
+std::unique_ptr<ResultSet> closing(Database& db, const QString& start, const QString& end,
+                                   const QString& cashierPattern);
+// The cashiers of the list: inpatient clerks and administrators.
+Statement cashiers();
+
+QueryUnit queryUnit();
+
+}  // namespace orbista::cashierclosing
