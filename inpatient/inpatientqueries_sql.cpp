@@ -10,6 +10,7 @@
 #include "Unitzy_query_out_sql.h"
 #include "Unitzy_query_yjk_sql.h"
 #include "Unitzy_shouru_totalquery_sql.h"
+#include "unit_zybm_total_sql.h"
 #include "zy_zz_sql.h"
 
 namespace orbista {
@@ -26,6 +27,7 @@ void registerInpatientQueries() {
     registerQueryUnit(inpatientday::queryUnit());
     registerQueryUnit(settledincome::queryUnit());
     registerQueryUnit(cashierclosing::queryUnit());
+    registerQueryUnit(inpatientcrosstab::queryUnit());
 }
 
 }  // namespace orbista

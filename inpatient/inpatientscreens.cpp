@@ -15,6 +15,7 @@
 #include "Unitzy_shouru_totalquery_reports.h"
 #include "inpatientqueries_sql.h"
 #include "screenfactory.h"
+#include "unit_zybm_total.h"
 #include "zy_zz.h"
 #include "zy_zz_reports.h"
 
@@ -68,6 +69,12 @@ void registerInpatientScreens() {
                         },
                         QStringLiteral("U_zy_br_shouru_sumrep"),
                         incomestatement::printouts(v.statement)});
+    }
+    for (const FeeCrossTabScreen::Variant& v : inpatientCrossTabVariants()) {
+        registerScreen(
+            {v.className,
+             [&v](QWidget* owner) { return new FeeCrossTabScreen(Database::shared(), v, owner); },
+             QStringLiteral("unit_zybm_total"), feecrosstab::printouts(v.source)});
     }
 }
 

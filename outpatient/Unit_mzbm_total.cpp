@@ -12,15 +12,16 @@
 namespace orbista {
 
 const QList<FeeCrossTabScreen::Variant>& FeeCrossTabScreen::variants() {
-    static const QList<Variant> all{{QStringLiteral("TForm2"), QStringLiteral("Form2"),
-                                     QStringLiteral("门诊部门统计"), feecrosstab::By::Department},
-                                    {QStringLiteral("TForm3"), QStringLiteral("Form3"),
-                                     QStringLiteral("门诊医生统计"), feecrosstab::By::Doctor}};
+    static const QList<Variant> all{
+        {QStringLiteral("TForm2"), QStringLiteral("Form2"), QStringLiteral("门诊部门统计"),
+         feecrosstab::sourceOf(feecrosstab::By::Department)},
+        {QStringLiteral("TForm3"), QStringLiteral("Form3"), QStringLiteral("门诊医生统计"),
+         feecrosstab::sourceOf(feecrosstab::By::Doctor)}};
     return all;
 }
 
 FeeCrossTabScreen::FeeCrossTabScreen(Database& db, const Variant& variant, QWidget* owner)
-    : QueryScreen(owner, variant.objectName, variant.caption), db_(db), by_(variant.by) {
+    : QueryScreen(owner, variant.objectName, variant.caption), db_(db), source_(variant.source) {
     FormKit kit(this);
     auto [DateTimePicker3, DateTimePicker4] = kit.dateRange("DateTimePicker3", "DateTimePicker4");
     BitBtn1 = kit.button("BitBtn1", QStringLiteral("预览(&P)"));
@@ -56,13 +57,12 @@ void FeeCrossTabScreen::BitBtn1Click() {
 
 void FeeCrossTabScreen::previewStatistics() {
     const report::PrintContext context = sessionPrintContext(startDay(), endDay());
-    if (adp1.reset(feecrosstab::callProcedure(db_, by_, context.startDay, context.endDay))
-            .isEmpty()) {
+    if (adp1.reset(source_.rows(db_, context.startDay, context.endDay)).isEmpty()) {
         simpleMessage(QStringLiteral("时间段内无费用发生!"));
         return;
     }
     BitBtn1->setCursor(Qt::WaitCursor);
-    feecrosstab::prepareReport(db_, QuickRep1_, by_, context, *adp1.get());
+    feecrosstab::prepareReport(db_, QuickRep1_, source_, context, *adp1.get());
     // Laid out before the window opens, so a result the columns cannot read fails here.
     report::ReportPreviewSession session(QuickRep1_);
     session.document();

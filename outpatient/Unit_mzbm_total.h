@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Unit_mzbm_total_sql.h"
+#include "Unit_mzbm_total_reports.h"
 #include "boundresult.h"
 #include "queryscreen.h"
 #include "reportlayout.h"
@@ -22,7 +22,7 @@ class FeeCrossTabScreen : public QueryScreen {
         QString className;  // "TForm2"
         QString objectName;
         QString caption;
-        feecrosstab::By by;
+        feecrosstab::Source source;
     };
     // TForm2 (by department) and TForm3 (by doctor).
     static const QList<Variant>& variants();
@@ -38,7 +38,7 @@ class FeeCrossTabScreen : public QueryScreen {
     void previewStatistics();
 
     Database& db_;
-    feecrosstab::By by_;
+    feecrosstab::Source source_;
     QPushButton* BitBtn1 = nullptr;
     report::ReportLayout QuickRep1_;
     BoundResult adp1;

@@ -51,14 +51,24 @@ void buildReport(ReportLayout& r) {
         .font(crosstab::kFontFamily, crosstab::kFontSize);
 }
 
-void fillReport(ReportLayout& r, By by, const PrintTexts& t, const QStringList& feeNames) {
-    fillTitle(r, QStringLiteral("qrtitle"), t.hospitalName, reportName(by));
+Source sourceOf(By by) {
+    return {reportName(by),
+            QStringLiteral("fydoctor"),
+            by == By::Department ? QStringLiteral("部门") : QStringLiteral("医生"),
+            {},
+            [by](Database& db, const QString& start, const QString& end) {
+                return callProcedure(db, by, start, end);
+            },
+            feeNames};
+}
+
+void fillReport(ReportLayout& r, const Source& source, const PrintTexts& t,
+                const QStringList& feeNames) {
+    fillTitle(r, QStringLiteral("qrtitle"), t.hospitalName, source.reportName);
     r.setCaption(QStringLiteral("qrstart"), t.startDay);
     r.setCaption(QStringLiteral("qrend"), t.endDay);
     fillMaker(r, QStringLiteral("qrman"), t);
-    buildCrossTabColumns(r,
-                         {feeNames, QStringLiteral("fydoctor"),
-                          by == By::Department ? QStringLiteral("部门") : QStringLiteral("医生")});
+    buildCrossTabColumns(r, {feeNames, source.keyColumn, source.keyCaption, source.totalMask});
     r.customPage(pageWidthMm(static_cast<int>(feeNames.size())), kPageHeightMm);
 }
 
@@ -72,28 +82,28 @@ void checkAmountColumns(const ResultSet& rows, const QStringList& feeNames) {
     }
 }
 
-void prepareReport(Database& db, ReportLayout& layout, By by, const PrintContext& context,
-                   const ResultSet& rows) {
-    const QStringList names = feeNames(db, context.startDay, context.endDay);
+void prepareReport(Database& db, ReportLayout& layout, const Source& source,
+                   const PrintContext& context, const ResultSet& rows) {
+    const QStringList names = source.columnNames(db, context.startDay, context.endDay);
     checkAmountColumns(rows, names);
-    fillReport(layout, by, context, names);
+    fillReport(layout, source, context, names);
 }
 
-QList<Printout> printouts(By by) {
-    return {
-        {QStringLiteral("QuickRep1"), periodFilters(), [by](Database& db, const FilterValues& v) {
-             const PrintContext context = sessionPrintContext(v.value(QStringLiteral("start")),
-                                                              v.value(QStringLiteral("end")));
-             auto job = std::make_unique<PrintJob>();
-             buildReport(job->layout());
-             ResultSet& rows = job->bind(callProcedure(db, by, context.startDay, context.endDay));
-             if (rows.isEmpty()) {
-                 job->refuse(QStringLiteral("时间段内无费用发生!"));
+QList<Printout> printouts(const Source& source) {
+    return {{QStringLiteral("QuickRep1"), periodFilters(),
+             [source](Database& db, const FilterValues& v) {
+                 const PrintContext context = sessionPrintContext(v.value(QStringLiteral("start")),
+                                                                  v.value(QStringLiteral("end")));
+                 auto job = std::make_unique<PrintJob>();
+                 buildReport(job->layout());
+                 ResultSet& rows = job->bind(source.rows(db, context.startDay, context.endDay));
+                 if (rows.isEmpty()) {
+                     job->refuse(QStringLiteral("时间段内无费用发生!"));
+                     return job;
+                 }
+                 prepareReport(db, job->layout(), source, context, rows);
                  return job;
-             }
-             prepareReport(db, job->layout(), by, context, rows);
-             return job;
-         }}};
+             }}};
 }
 
 }  // namespace orbista::feecrosstab

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 namespace orbista {
 class ResultSet;
 }
@@ -22,22 +25,35 @@ double pageWidthMm(int feeNames);
 
 using PrintTexts = report::PrintContext;
 
+// Where a cross table's rows and columns come from: the outpatient tables by department or
+// doctor, or the inpatient ones (which bring their own procedures).
+struct Source {
+    QString reportName;   // after the hospital name: "门诊费用科室分类"
+    QString keyColumn;    // the row heading column of the procedure's rows
+    QString keyCaption;   // "部门" or "医生"
+    QString totalMask{};  // the total field's mask when not the table's own
+    std::function<std::unique_ptr<ResultSet>(Database&, const QString&, const QString&)> rows;
+    std::function<QStringList(Database&, const QString&, const QString&)> columnNames;
+};
+// The outpatient tables: mz_fenlei_total and the period's fee names.
+Source sourceOf(By by);
+
 // "门诊费用科室分类" or "门诊费用医生分类".
 QString reportName(By by);
 
 // The layout with its title band and the three empty bands the columns go on (QuickRep1).
 void buildReport(report::ReportLayout& layout);
 // Titles, dates, the run-time columns of the period's fee names and the page width.
-void fillReport(report::ReportLayout& layout, By by, const PrintTexts& texts,
+void fillReport(report::ReportLayout& layout, const Source& source, const PrintTexts& texts,
                 const QStringList& feeNames);
 
 // Reads the period's fee names, checks the procedure's rows against them and fills the
 // layout (bound to `rows`) for printing.
-void prepareReport(Database& db, report::ReportLayout& layout, By by,
+void prepareReport(Database& db, report::ReportLayout& layout, const Source& source,
                    const report::PrintContext& context, const ResultSet& rows);
 
-// "QuickRep1" of the department (by department) or doctor cross table, from start and end.
-QList<Printout> printouts(By by);
+// "QuickRep1" of a cross table, from start and end.
+QList<Printout> printouts(const Source& source);
 
 // Throws report::ReportError unless the procedure's result holds one amount column for each
 // fee name: a charge booked between the procedure and the name list would otherwise put

@@ -31,7 +31,8 @@ void buildCrossTabColumns(ReportLayout& layout, const CrossTabColumns& columns) 
     const auto n = static_cast<int>(columns.groupNames.size());
     const int totalX = kGroupStep * n + kTotalAfterGroups;
     styled(header.runtimeLabel(QStringLiteral("总计"), totalX, kTop));
-    styled(detail.runtimeField(QStringLiteral("total"), totalX, kTop)).mask(kMask);
+    styled(detail.runtimeField(QStringLiteral("total"), totalX, kTop))
+        .mask(columns.totalMask.isEmpty() ? kMask : columns.totalMask);
     styled(summary.runtimeExpression(QStringLiteral("sum(total)"), totalX, kTop)).mask(kMask);
 
     for (int k = 1; k <= n; ++k) {

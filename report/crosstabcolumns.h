@@ -13,6 +13,7 @@ struct CrossTabColumns {
     QStringList groupNames;  // fee groups in the order of the result's name1 … nameN
     QString nameColumn;      // the row heading column: "fydoctor" or "fydepa"
     QString firstCaption;    // its caption: "部门" or "医生"
+    QString totalMask{};     // the "total" field's mask when not the table's own
 };
 
 // Geometry of the run-time columns, in report pixels from the band's left edge.
