@@ -45,6 +45,7 @@ struct ScreenRecord {
     ScreenFactory factory;
     QString queryUnit;  // the name of its QueryUnit (usually the class name)
     QList<Printout> printouts;
+    QString caption{};  // the window's caption, for the screen finder; empty when not given
 };
 
 // Adds or replaces the record of its class.
