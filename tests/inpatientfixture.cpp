@@ -5,6 +5,11 @@
 namespace orbista::test {
 
 void insertWard(Database& db) {
+    insertWardDepartments(db);
+    insertWardStays(db);
+}
+
+void insertWardDepartments(Database& db) {
     insertRows(db, QStringLiteral("data_depa"), QStringLiteral(R"(
         code | name
         01   | 内科
@@ -18,6 +23,9 @@ void insertWard(Database& db) {
         12   | 李四   | 02
         13   | 王建   | 01
     )"));
+}
+
+void insertWardStays(Database& db) {
     insertRows(db, QStringLiteral("zy_in"), QStringLiteral(R"(
         code  | indate              | name   | sex | age | indepa | doctor | in_out | status1 | status2 | cwh | address     | recman
         1001  | 2026-02-20 08:30:00 | 王一   | 男  | 45  | 内科   | 王建国 | 在院   | 解锁    | 正常    | 12  | 城关镇1号   | 孙丽萍

@@ -13,4 +13,9 @@ namespace orbista::test {
 // one of a number that has no admission, deposits, and lock and unlock logs.
 void insertWard(Database& db);
 
+// The two halves of the ward: its departments and doctors, and its stays with their fees,
+// deposits and logs (beside another fixture's departments, which share codes with these).
+void insertWardDepartments(Database& db);
+void insertWardStays(Database& db);
+
 }  // namespace orbista::test

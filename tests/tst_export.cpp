@@ -4,6 +4,7 @@
 #include "database.h"
 #include "exportcommand.h"
 #include "golden.h"
+#include "inpatientfixture.h"
 #include "outpatientdeskfixture.h"
 #include "outpatientfixture.h"
 #include "paginator.h"
@@ -12,6 +13,7 @@
 #include "screens.h"
 #include "screentest.h"
 #include "testsupport.h"
+#include "warehousefixture.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -81,6 +83,17 @@ void TestExport::init() {
     // Registrations and flagged takings, for the registration sheets and the one-day list.
     test::insertRegistrations(*db);
     test::insertPatientCharges(*db);
+    // Inpatient stays, fees, deposits and logs of the same days.
+    test::insertWardStays(*db);
+    // A discharged patient's fee from before the period, for the report of those fees.
+    test::insertRows(*db, QStringLiteral("zy_cost"), QStringLiteral(R"(
+        code | fydate              | fycode | fybigtype | fyname | fynum | fyprice | fydepa | fydoctor | recman | fystatus | jzdate              | jzman
+        2002 | 2026-02-27 10:00:00 | F8     | 护理费    | 护理   | 2     | 15.5    | 外科   | 李四     | 孙丽萍 | 已结     | 2026-03-02 23:00:00 | 胡桂芳
+    )"));
+    // Warehouse receipts, issues, losses and a price adjustment of the same days.
+    test::insertWarehouseLines(*db);
+    test::insertLossRecords(*db);
+    test::insertPriceAdjustments(*db);
     test::insertRows(*db, QStringLiteral("data_xtconfig"),
                      QStringLiteral("neirong\n测试县人民医院"));
     test::insertRows(*db, QStringLiteral("data_oper"),

@@ -1,11 +1,28 @@
 #include "warehousequeries_sql.h"
 
+#include "Unit_cx_bs_sql.h"
+#include "Unit_tj_zybb_sql.h"
 #include "queryunit.h"
+#include "unit_tjpd_sql.h"
 
 namespace orbista {
 
 void registerWarehouseQueries() {
-    // One line per screen's query unit.
+    using warehousestats::Statistic;
+    registerQueryUnit(warehousestats::queryUnit(QStringLiteral("Unit_tj_zybb"),
+                                                Statistic::DrugIssues, QString()));
+    registerQueryUnit(warehousestats::queryUnit(QStringLiteral("Unit_tj_ckwc"),
+                                                Statistic::MaterialIssues, QStringLiteral("30")));
+    registerQueryUnit(warehousestats::queryUnit(QStringLiteral("Unit_tj_dzyhp"),
+                                                Statistic::MaterialIssues, QStringLiteral("31")));
+    registerQueryUnit(warehousestats::queryUnit(QStringLiteral("Unit_tj_rkyp"),
+                                                Statistic::DrugReceipts, QString()));
+    registerQueryUnit(warehousestats::queryUnit(QStringLiteral("Unit_tj_rkwc"),
+                                                Statistic::MaterialReceipts, QStringLiteral("30")));
+    registerQueryUnit(warehousestats::queryUnit(QStringLiteral("Unit_rk_dzyhp"),
+                                                Statistic::MaterialReceipts, QStringLiteral("31")));
+    registerQueryUnit(lossquery::queryUnit());
+    registerQueryUnit(priceadjustment::queryUnit());
 }
 
 }  // namespace orbista

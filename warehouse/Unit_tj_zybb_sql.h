@@ -1,0 +1,41 @@
+#pragma once
+
+#include "database.h"
+#include "queryunit.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace orbista::warehousestats {
+
+// The warehouse's receipts or issues of a period, valued at wholesale and retail price, as
+// the four statistics procedures total them.
+enum class Statistic {
+    DrugIssues,        // yk_tj_ckyp: by receiving department, drugs of a category or all
+    DrugReceipts,      // yk_tj_rkyp: by drug category
+    MaterialIssues,    // yk_tj_ckwc: one goods style by receiving department
+    MaterialReceipts,  // yk_tj_rkwc: one goods style, one row
+};
+
+QString procedureOf(Statistic statistic);
+bool hasCategories(Statistic statistic);
+
+// The drug categories the drug screens offer, from the issue or the receipt lines: the big
+// category of herbal lines, the type of the others, each once, sorted. Empty for the
+// material statistics.
+Statement categoryList(Statistic statistic);
+
+// The procedure call of a run: the period as day texts, the chosen category ("" for all,
+// passed as "%") on the drug statistics, the goods style ("30", "31") on the others.
+ProcedureCall procedureCall(Statistic statistic, const QString& startDay, const QString& endDay,
+                            const QString& category, const QString& style);
+std::unique_ptr<ResultSet> statistics(Database& db, Statistic statistic, const QString& startDay,
+                                      const QString& endDay, const QString& category,
+                                      const QString& style);
+
+// One unit per window: its category list, the select its procedure runs, the procedure, and
+// as default query that select for the period with every category.
+QueryUnit queryUnit(const QString& unitName, Statistic statistic, const QString& style);
+
+}  // namespace orbista::warehousestats

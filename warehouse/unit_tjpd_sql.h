@@ -1,0 +1,32 @@
+#pragma once
+
+#include "queryunit.h"
+
+#include <QString>
+
+namespace orbista::priceadjustment {
+
+// What the stock-take list of one adjustment day is narrowed by: each condition counts only
+// when its box is checked.
+struct Filter {
+    QString day;  // "yyyy-mm-dd"
+    bool byPym = true;
+    QString pym;
+    bool byName = false;
+    QString name;
+    bool byCategory = false;
+    QString category;
+    bool byCode = false;
+    QString code;
+};
+
+// Every category that has stock-take lines, of any store.
+Statement categoryList();
+// The warehouse's (store "08") stock-take lines of the day that meet every checked
+// condition, by category, drug code and pinyin code. A typed condition is matched as the
+// text followed by "%" (its wildcards matching themselves); a blank one as typed.
+Statement adjustmentLines(const Filter& filter);
+
+QueryUnit queryUnit();
+
+}  // namespace orbista::priceadjustment
