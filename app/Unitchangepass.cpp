@@ -119,8 +119,11 @@ void Tfrmchangepass::bitbtnsaveClick() {
     }
     const QString newPassword = Edit2->text();
     try {
+        // Every row of the operator's code changes, or none does.
+        Transaction transaction(db_);
         db_.execute(kUpdatePassword,
                     {{":a1", newPassword}, {":a2", Session::current().operatorCode}});
+        transaction.commit();
     } catch (const DbError& e) {
         prompter().errorBox(this, e.message());
         return;

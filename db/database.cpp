@@ -3,10 +3,12 @@
 #include "sqlitefunctions.h"
 #include "tsqladapter.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <atomic>
 
 namespace orbista {
@@ -28,12 +30,12 @@ QString stripAt(QStringView name) {
 }
 
 QString errorText(const QSqlError& error) {
-    QString text = error.databaseText().trimmed();
-    if (text.isEmpty()) {
-        text = error.text().trimmed();
-    }
-    return text.isEmpty() ? QStringLiteral("数据库操作失败") : text;
+    return driverText(error);
 }
+
+// Long enough to ride out another workstation's short write, short enough that an operator
+// who meets a long one hears about it soon.
+std::atomic<int> busyTimeoutMs{5000};
 
 // Values are bound as the drivers expect them; money goes as exact text.
 QVariant bindable(const QVariant& value) {
@@ -118,17 +120,25 @@ void Database::openWith(QSqlDatabase db, Dialect dialect, const QString& what) {
     }
 }
 
-void Database::openSqlite(const QString& path) {
-    close();
+void Database::setSqliteBusyTimeout(int milliseconds) {
+    busyTimeoutMs = milliseconds;
+}
+
+int Database::sqliteBusyTimeout() {
+    return busyTimeoutMs;
+}
+
+void Database::connectSqlite(const QString& path) {
+    disconnect();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     added_ = true;
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs.load()));
     openWith(db, Dialect::Sqlite, path);
 }
 
-void Database::openOdbc(const QString& connectionString, Dialect dialect) {
-    close();
+void Database::connectOdbc(const QString& connectionString, Dialect dialect) {
+    disconnect();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName_);
     added_ = true;
     db.setDatabaseName(connectionString);
@@ -137,8 +147,34 @@ void Database::openOdbc(const QString& connectionString, Dialect dialect) {
     openWith(db, dialect, QStringLiteral("ODBC"));
 }
 
+void Database::openSqlite(const QString& path) {
+    close();
+    connectSqlite(path);
+    // Opened again after a broken connection, the file must still be there: SQLite would
+    // quietly start an empty one in its place.
+    reopen_ = [this, path] {
+        if (!QFileInfo::exists(path)) {
+            throw DbError(QStringLiteral("数据库文件不存在：") + path);
+        }
+        connectSqlite(path);
+    };
+}
+
+void Database::openOdbc(const QString& connectionString, Dialect dialect) {
+    close();
+    connectOdbc(connectionString, dialect);
+    reopen_ = [this, connectionString, dialect] { connectOdbc(connectionString, dialect); };
+}
+
 void Database::close() {
+    reopen_ = nullptr;
+    disconnect();
+}
+
+void Database::disconnect() {
     finishPendingFetch();
+    transactions_ = 0;
+    transactionLost_ = false;
     if (QSqlDatabase::contains(connectionName_)) {
         {
             QSqlDatabase db = handle();
@@ -152,9 +188,26 @@ void Database::close() {
 }
 
 void Database::ensureOpen() {
-    if (!isOpen()) {
+    if (isOpen()) {
+        return;
+    }
+    if (reopen_) {
+        const auto reopen = reopen_;  // connecting replaces it
+        reopen();
+    } else {
         openFromUdl();
     }
+}
+
+void Database::dropBroken() {
+    // Rows still streaming from the broken connection are cut off where they are.
+    if (ResultSet* pending = pendingFetch_) {
+        pending->detach();
+        pendingFetch_ = nullptr;
+    }
+    const bool inTransaction = transactions_ > 0;
+    disconnect();
+    transactionLost_ = inTransaction;
 }
 
 QString Database::adapt(const QString& sql) const {
@@ -170,32 +223,83 @@ void Database::finishPendingFetch() {
     }
 }
 
-std::unique_ptr<QSqlQuery> Database::run(const QString& sql, const Params& params,
-                                         bool forwardOnly) {
-    ensureOpen();
-    finishPendingFetch();
+DbError Database::failure(const QSqlError& error) const {
+    const DbFault fault = classifyDbError(error, isOpen(), handle().driverName() == u"QSQLITE");
+    return DbError(errorText(error), fault);
+}
+
+std::unique_ptr<QSqlQuery> Database::runOnce(const QString& sql, const Params& params,
+                                             bool forwardOnly) {
+    if (faultHook_ && faultHook_(sql)) {
+        handle().close();  // what a restarted server leaves behind: a dead connection
+    }
+    if (!isOpen()) {
+        throw DbError(QStringLiteral("连接已关闭"), DbFault::ConnectionLost);
+    }
     auto query = std::make_unique<QSqlQuery>(handle());
     query->setForwardOnly(forwardOnly);
     if (!query->prepare(adapt(sql))) {
-        throw DbError(errorText(query->lastError()));
+        throw failure(query->lastError());
     }
     for (const Param& p : params) {
         query->bindValue(p.name, bindable(p.value));
     }
     if (!query->exec()) {
-        throw DbError(errorText(query->lastError()));
+        throw failure(query->lastError());
     }
     return query;
 }
 
+std::unique_ptr<QSqlQuery> Database::run(const QString& sql, const Params& params, bool forwardOnly,
+                                         Access access) {
+    ensureOpen();
+    finishPendingFetch();
+    const bool repeatable = access == Access::Read && transactions_ == 0;
+    try {
+        return runOnce(sql, params, forwardOnly);
+    } catch (const DbError& e) {
+        switch (e.fault()) {
+            case DbFault::Busy:
+                throw DbError(busyMessage(e.message()), DbFault::Busy);
+            case DbFault::Other:
+                throw;
+            case DbFault::ConnectionLost:
+                dropBroken();
+                if (!repeatable) {
+                    throw DbError(lostWriteMessage(e.message()), DbFault::ConnectionLost);
+                }
+                break;
+        }
+    }
+    // A read runs once more, on the connection opened again.
+    try {
+        ensureOpen();
+        return runOnce(sql, params, forwardOnly);
+    } catch (const DbError& e) {
+        switch (e.fault()) {
+            case DbFault::Busy:
+                throw DbError(busyMessage(e.message()), DbFault::Busy);
+            case DbFault::Other:
+                if (isOpen()) {
+                    throw;  // the server answered: the statement itself failed
+                }
+                [[fallthrough]];
+            case DbFault::ConnectionLost:
+                dropBroken();
+                throw DbError(lostReadMessage(e.message()), DbFault::ConnectionLost);
+        }
+    }
+    return {};  // not reached
+}
+
 std::unique_ptr<ResultSet> Database::query(const QString& sql, const Params& params) {
     auto result = std::make_unique<ResultSet>();
-    result->attach(run(sql, params, true), this);
+    result->attach(run(sql, params, true, Access::Read), this);
     return result;
 }
 
 int Database::execute(const QString& sql, const Params& params) {
-    auto query = run(sql, params, true);
+    auto query = run(sql, params, true, Access::Write);
     const int affected = query->numRowsAffected();
     query->finish();
     return affected;
@@ -278,7 +382,7 @@ std::unique_ptr<ResultSet> Database::callSqlServer(ProcedureCall& call) {
     const SqlServerCall built = sqlServerCall(call);
     const QString& sql = built.sql;
     const Params& params = built.params;
-    auto query = run(sql, params, true);
+    auto query = run(sql, params, true, Access::Read);
     std::vector<std::unique_ptr<ResultSet>> resultSets;
     do {
         if (query->isSelect()) {
@@ -302,19 +406,41 @@ void Database::begin() {
     ensureOpen();
     finishPendingFetch();
     if (!handle().transaction()) {
-        throw DbError(errorText(handle().lastError()));
+        const DbError e = failure(handle().lastError());
+        throw DbError(e.fault() == DbFault::Busy ? busyMessage(e.message()) : e.message(),
+                      e.fault());
     }
+    ++transactions_;
 }
 
 void Database::commit() {
-    finishPendingFetch();
-    if (!handle().commit()) {
-        throw DbError(errorText(handle().lastError()));
+    if (transactionLost_) {
+        transactionLost_ = false;
+        throw DbError(lostWriteMessage(QStringLiteral("连接已关闭")), DbFault::ConnectionLost);
     }
+    finishPendingFetch();
+    if (!isOpen() || !handle().commit()) {
+        const DbError e = failure(handle().lastError());
+        if (e.fault() == DbFault::ConnectionLost) {
+            dropBroken();
+            transactionLost_ = false;
+            throw DbError(lostWriteMessage(e.message()), DbFault::ConnectionLost);
+        }
+        throw DbError(e.fault() == DbFault::Busy ? busyMessage(e.message()) : e.message(),
+                      e.fault());
+    }
+    transactions_ = std::max(0, transactions_ - 1);
 }
 
 void Database::rollback() {
+    if (transactionLost_ || !isOpen()) {
+        // The transaction went with the connection; the server has undone it.
+        transactionLost_ = false;
+        transactions_ = 0;
+        return;
+    }
     finishPendingFetch();
+    transactions_ = std::max(0, transactions_ - 1);
     if (!handle().rollback()) {
         throw DbError(errorText(handle().lastError()));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dbfaults.h"
 #include "resultset.h"
 #include "statement.h"
 
@@ -11,6 +12,8 @@
 #include <memory>
 #include <stdexcept>
 
+class QSqlError;
+
 namespace orbista {
 
 enum class Dialect { Sqlite, SqlServer };
@@ -19,12 +22,14 @@ enum class Dialect { Sqlite, SqlServer };
 // server's (or our) text as the operator should see it.
 class DbError : public std::runtime_error {
   public:
-    explicit DbError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit DbError(const QString& message, DbFault fault = DbFault::Other)
+        : std::runtime_error(message.toStdString()), message_(message), fault_(fault) {}
     const QString& message() const { return message_; }
+    DbFault fault() const { return fault_; }
 
   private:
     QString message_;
+    DbFault fault_;
 };
 
 // One parameter of a stored-procedure call. `sqlType` is the declared T-SQL type of the
@@ -65,6 +70,12 @@ using EmbeddedProcedure =
 // The one connection of the application. It opens on first use from the data-link file
 // "orbista.udl" in the working directory and stays open. When opening fails the error names
 // the file and the problem; the next use tries again.
+//
+// Faults: a lock held by another workstation is reported as the database being busy (the
+// write is rolled back whole by its transaction). A connection found broken is let go of;
+// a read is run once more on a connection opened again the same way, while a write, or
+// anything inside a transaction, is reported and never repeated. Either way the next use
+// opens the connection again.
 class Database {
   public:
     // The process-wide connection.
@@ -84,6 +95,7 @@ class Database {
     // init makes a new database there).
     enum class MissingFile { Refuse, Create };
     void openFromUdl(const QString& udlPath = {}, MissingFile missing = MissingFile::Refuse);
+    // Closes the connection; the next use opens it from the data-link file again.
     void close();
     bool isOpen() const;
     // Opens from the data-link file when not open yet; throws DbError on failure.
@@ -110,6 +122,17 @@ class Database {
     // Names of all procedures the client calls (for `orbista-admin check`).
     static QStringList registeredProcedures();
 
+    // How long a SQLite statement waits for another connection's lock before it reports the
+    // database busy; for connections opened from then on. Tests shorten it.
+    static void setSqliteBusyTimeout(int milliseconds);
+    static int sqliteBusyTimeout();
+
+    // Test-only: consulted before each statement is sent, with its T-SQL text. Returning
+    // true breaks the connection under that statement, as a restarted server or a dropped
+    // network would. An empty hook (the default) breaks nothing.
+    using FaultHook = std::function<bool(const QString& sql)>;
+    void setFaultHook(FaultHook hook) { faultHook_ = std::move(hook); }
+
     // Transactions; prefer the Transaction guard.
     void begin();
     void commit();
@@ -128,15 +151,30 @@ class Database {
 
   private:
     friend class ResultSet;
+    enum class Access { Read, Write };
     void finishPendingFetch();
     void openWith(QSqlDatabase db, Dialect dialect, const QString& what);
-    std::unique_ptr<QSqlQuery> run(const QString& sql, const Params& params, bool forwardOnly);
+    void connectSqlite(const QString& path);
+    void connectOdbc(const QString& connectionString, Dialect dialect);
+    // Closes the Qt connection but remembers how it was opened.
+    void disconnect();
+    // A broken connection: results still streaming from it are cut off, a transaction on it
+    // is gone with it.
+    void dropBroken();
+    std::unique_ptr<QSqlQuery> run(const QString& sql, const Params& params, bool forwardOnly,
+                                   Access access);
+    std::unique_ptr<QSqlQuery> runOnce(const QString& sql, const Params& params, bool forwardOnly);
+    DbError failure(const QSqlError& error) const;
     std::unique_ptr<ResultSet> callSqlServer(ProcedureCall& call);
 
     QString connectionName_;
     bool added_ = false;  // a Qt connection of ours exists
     Dialect dialect_ = Dialect::Sqlite;
     ResultSet* pendingFetch_ = nullptr;  // a result still streaming rows from the driver
+    std::function<void()> reopen_;       // opens the connection again the way it was opened
+    FaultHook faultHook_;
+    int transactions_ = 0;          // open transactions (begin without commit or rollback)
+    bool transactionLost_ = false;  // the connection broke inside a transaction
 };
 
 // Commits on commit(); rolls back when left without commit (an exception, an early return).

@@ -28,6 +28,8 @@ void Database::openFromUdl(const QString& udlPath, MissingFile missing) {
     } else {
         openOdbc(link.odbcConnectionString, link.dialect);
     }
+    // A broken connection is opened again through the same data link, never creating a file.
+    reopen_ = [this, udlPath] { openFromUdl(udlPath, MissingFile::Refuse); };
 }
 
 }  // namespace orbista

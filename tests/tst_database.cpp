@@ -1,11 +1,14 @@
 #include "database.h"
 #include "tsqladapter.h"
+#include "workstationlockfixture.h"
 
 #include <QFile>
+#include <QSqlError>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace orbista;
+using orbista::test::OtherWorkstation;
 
 namespace {
 
@@ -28,6 +31,11 @@ void createFixture(Database& db) {
     }
 }
 
+qint64 countOf(Database& db, const char* table) {
+    return db.query(QStringLiteral("select count(*) as c from ") + QLatin1String(table))
+        ->integer(u"c");
+}
+
 QStringList codes(ResultSet& rs) {
     QStringList out;
     for (int i = 0; i < rs.recordCount(); ++i) {
@@ -41,6 +49,7 @@ QStringList codes(ResultSet& rs) {
 class TestDatabase : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void dataLinkToABadFileNamesIt_data();
@@ -63,16 +72,30 @@ class TestDatabase : public QObject {
     void errorsCarryTheDatabaseText();
     void embeddedProcedureWithOutput();
     void odbcPathThroughSqliteDriver();
+    void driverErrorsAreClassified_data();
+    void driverErrorsAreClassified();
+    void lockedWriteIsBusyAndChangesNothing();
+    void lockedReadIsBusy();
+    void brokenConnectionRerunsARead();
+    void brokenWriteIsReportedNotRepeated();
+    void brokenConnectionThatCannotReopenIsReported();
 
   private:
+    QString file_;
     QTemporaryDir dir_;
     std::unique_ptr<Database> db_;
 };
 
+void TestDatabase::initTestCase() {
+    // A lock held elsewhere is reported after this long instead of the working five seconds.
+    Database::setSqliteBusyTimeout(200);
+}
+
 void TestDatabase::init() {
     db_ = std::make_unique<Database>();
-    db_->openSqlite(dir_.filePath(QStringLiteral("t%1.db").arg(QTest::currentTestFunction())) +
-                    QString::number(QDateTime::currentMSecsSinceEpoch()));
+    file_ = dir_.filePath(QStringLiteral("t%1.db").arg(QTest::currentTestFunction())) +
+            QString::number(QDateTime::currentMSecsSinceEpoch());
+    db_->openSqlite(file_);
     createFixture(*db_);
 }
 
@@ -422,6 +445,168 @@ void TestDatabase::dataLinkToABadFileNamesIt() {
     }
     db.openFromUdl(udl.fileName());
     QVERIFY(db.isOpen());
+}
+
+void TestDatabase::driverErrorsAreClassified_data() {
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("fault");
+    const int other = int(DbFault::Other);
+    const int busy = int(DbFault::Busy);
+    const int lost = int(DbFault::ConnectionLost);
+    QTest::newRow("sqlite locked") << "QSQLITE"
+                                   << "database is locked"
+                                   << "5" << true << busy;
+    QTest::newRow("sqlite table locked") << "QSQLITE"
+                                         << "database table is locked"
+                                         << "6" << true << busy;
+    QTest::newRow("sqlite busy recovery") << "QSQLITE"
+                                          << "busy"
+                                          << "261" << true << busy;
+    QTest::newRow("sqlite syntax") << "QSQLITE"
+                                   << "near \"selec\": syntax error"
+                                   << "1" << true << other;
+    QTest::newRow("sqlite closed under us") << "QSQLITE"
+                                            << ""
+                                            << "" << false << lost;
+    QTest::newRow("mssql lock timeout")
+        << "QODBC"
+        << "[FreeTDS][SQL Server]Lock request time out period exceeded."
+        << "1222" << true << busy;
+    QTest::newRow("mssql deadlock") << "QODBC"
+                                    << "Transaction was deadlocked"
+                                    << "40001" << true << busy;
+    QTest::newRow("mssql query timeout") << "QODBC"
+                                         << "Query timeout expired"
+                                         << "HYT00" << true << busy;
+    QTest::newRow("mssql link failure")
+        << "QODBC"
+        << "[unixODBC][FreeTDS][SQL Server]Communication link failure"
+        << "08S01" << true << lost;
+    QTest::newRow("mssql write failed") << "QODBC"
+                                        << "[FreeTDS][SQL Server]Write to the server failed"
+                                        << "20006" << true << lost;
+    // A server error number that happens to end in SQLite's busy code is not a lock.
+    QTest::newRow("mssql datetime overflow")
+        << "QODBC"
+        << "Adding a value to a 'datetime' column caused an overflow."
+        << "517" << true << other;
+}
+
+void TestDatabase::driverErrorsAreClassified() {
+    QFETCH(QString, driver);
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QFETCH(bool, open);
+    QFETCH(int, fault);
+    const QSqlError error(QString(), text, QSqlError::StatementError, code);
+    QCOMPARE(int(classifyDbError(error, open, driver == u"QSQLITE")), fault);
+}
+
+void TestDatabase::lockedWriteIsBusyAndChangesNothing() {
+    OtherWorkstation other(file_, "begin immediate");
+    try {
+        Transaction t(*db_);
+        db_->execute(QStringLiteral("delete mz_cost where code='A1'"));
+        t.commit();
+        QFAIL("written through another workstation's lock");
+    } catch (const DbError& e) {
+        QCOMPARE(e.fault(), DbFault::Busy);
+        QVERIFY2(e.message().startsWith(QStringLiteral("数据库正忙：另一工作站正在处理数据")),
+                 qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QStringLiteral("请稍后再试")), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QStringLiteral("database is locked")),
+                 qPrintable(e.message()));
+    }
+    QCOMPARE(countOf(*db_, "mz_cost"), 5);  // reads go on while the other one writes
+}
+
+void TestDatabase::lockedReadIsBusy() {
+    {
+        OtherWorkstation other(file_, "begin exclusive");
+        try {
+            db_->query(QStringLiteral("select * from mz_cost"));
+            QFAIL("read through an exclusive lock");
+        } catch (const DbError& e) {
+            QCOMPARE(e.fault(), DbFault::Busy);
+            QVERIFY2(e.message().contains(QStringLiteral("database is locked")),
+                     qPrintable(e.message()));
+        }
+    }
+    // The lock gone, the same connection reads and writes again.
+    QCOMPARE(countOf(*db_, "mz_cost"), 5);
+    QCOMPARE(db_->execute(QStringLiteral("delete mz_cost where code='A1'")), 1);
+}
+
+void TestDatabase::brokenConnectionRerunsARead() {
+    QStringList sent;
+    db_->setFaultHook([&sent](const QString& sql) {
+        sent << sql;
+        return sent.size() == 1;  // the first statement finds the connection broken
+    });
+    auto rs = db_->query(QStringLiteral("select code from mz_cost order by code"));
+    QCOMPARE(codes(*rs), QStringList({"A1", "A2", "A3", "A4", "A5"}));
+    QCOMPARE(sent.size(), 2);  // once broken, once more on the connection opened again
+    QVERIFY(db_->isOpen());
+}
+
+void TestDatabase::brokenWriteIsReportedNotRepeated() {
+    QStringList sent;
+    db_->setFaultHook([&sent](const QString& sql) {
+        sent << sql;
+        return sql.startsWith(u"insert");
+    });
+    try {
+        Transaction t(*db_);
+        db_->execute(QStringLiteral("delete mz_cost"));
+        db_->append(QStringLiteral("mz_cost"), {"code"}, {"B1"});
+        t.commit();
+        QFAIL("a broken write was reported as done");
+    } catch (const DbError& e) {
+        QCOMPARE(e.fault(), DbFault::ConnectionLost);
+        QVERIFY2(e.message().startsWith(QStringLiteral("与数据库的连接已断开，本次修改没有保存")),
+                 qPrintable(e.message()));
+    }
+    QCOMPARE(sent.filter(QStringLiteral("insert")).size(), 1);  // never sent again
+    db_->setFaultHook({});
+    // The next access opens the connection again; the delete went with the broken one.
+    QCOMPARE(countOf(*db_, "mz_cost"), 5);
+    QVERIFY(db_->isOpen());
+
+    // A write outside a transaction is not repeated either.
+    sent.clear();
+    db_->setFaultHook([&sent](const QString& sql) {
+        sent << sql;
+        return sent.size() == 1;
+    });
+    QVERIFY_THROWS_EXCEPTION(DbError, db_->execute(QStringLiteral("delete mz_cost")));
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(countOf(*db_, "mz_cost"), 5);
+}
+
+void TestDatabase::brokenConnectionThatCannotReopenIsReported() {
+    // The file is gone when the connection breaks: opening again must not create it.
+    db_->setFaultHook([this](const QString&) {
+        QFile::rename(file_, file_ + QStringLiteral(".away"));
+        return true;
+    });
+    try {
+        db_->query(QStringLiteral("select * from mz_cost"));
+        QFAIL("read without a database");
+    } catch (const DbError& e) {
+        QCOMPARE(e.fault(), DbFault::ConnectionLost);
+        QVERIFY2(e.message().startsWith(QStringLiteral("与数据库的连接已断开，重新连接没有成功")),
+                 qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QStringLiteral("数据库文件不存在：") + file_),
+                 qPrintable(e.message()));
+    }
+    QVERIFY(!QFile::exists(file_));
+    // Back in place, the next access opens it again.
+    db_->setFaultHook({});
+    QVERIFY(QFile::rename(file_ + QStringLiteral(".away"), file_));
+    QCOMPARE(countOf(*db_, "mz_cost"), 5);
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)
