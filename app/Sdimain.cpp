@@ -6,6 +6,7 @@
 #include "artwork.h"
 #include "database.h"
 #include "prompts.h"
+#include "screenfinder.h"
 #include "screenregistry.h"
 #include "session.h"
 
@@ -16,9 +17,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
@@ -109,6 +112,12 @@ Tfrm_query_main::Tfrm_query_main(Database& db, QWidget* parent)
 
     buildStatusBar();
     refreshCommandStates();
+
+    finder_ = new ScreenFinder(finderField_, this);
+    connect(finder_, &ScreenFinder::openRequested, this,
+            [this](const QString& className) { openScreen(className); });
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] { showFinder(); });
 }
 
 Tfrm_query_main::~Tfrm_query_main() = default;
@@ -178,6 +187,10 @@ QWidget* Tfrm_query_main::buildBanner() {
     toolbar->setAutoRaise(true);
     toolbar->move(6, 6);
     connect(toolbar, &QToolButton::clicked, this, [this] { runCommand(QStringLiteral("N9")); });
+    // The screen finder's field, right of the title.
+    finderField_ = new QLineEdit(banner);
+    finderField_->setObjectName(QStringLiteral("finderField"));
+    finderField_->setGeometry(380, 22, 340, 28);
     return banner;
 }
 
@@ -315,15 +328,29 @@ void Tfrm_query_main::runDialog(QDialog* dialog) {
 }
 
 void Tfrm_query_main::runCommand(const QString& menuItem) {
-    const ScreenCommand* cmd = findCommand(menuItem);
-    if (!cmd) {
-        return;
+    if (const ScreenCommand* cmd = findCommand(menuItem)) {
+        runScreen(cmd->screenClass, cmd->hourglass);
     }
-    const ScreenFactory factory = screenFactory(cmd->screenClass);
+}
+
+void Tfrm_query_main::openScreen(const QString& className) {
+    bool hourglass = false;
+    for (const ScreenCommand& cmd : screenCommands()) {
+        hourglass = hourglass || (cmd.screenClass == className && cmd.hourglass);
+    }
+    runScreen(className, hourglass);
+}
+
+void Tfrm_query_main::showFinder() {
+    finder_->activate();
+}
+
+void Tfrm_query_main::runScreen(const QString& screenClass, bool hourglassCursor) {
+    const ScreenFactory factory = screenFactory(screenClass);
     if (!factory) {
         return;
     }
-    HourglassGuard hourglass(cmd->hourglass);
+    HourglassGuard hourglass(hourglassCursor);
     QDialog* screen = nullptr;
     try {
         screen = factory(this);

@@ -7,12 +7,14 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QStackedWidget;
 class QTimer;
 
 namespace orbista {
 
 class Database;
+class ScreenFinder;
 class Tfrmmz_xyf_onland;
 
 // The main window: menus, five category panels of command labels and picture buttons, a
@@ -33,6 +35,12 @@ class Tfrm_query_main : public QMainWindow {
     // Runs one screen command by its menu item name ("N42"). The hourglass of the hourglass
     // commands is restored even when creating the screen fails.
     void runCommand(const QString& menuItem);
+    // Opens any registered screen by its class name, as its command would (the screen
+    // finder reaches screens that no command opens this way).
+    void openScreen(const QString& className);
+    // Ctrl+F: the finder field in the banner takes the focus.
+    void showFinder();
+    ScreenFinder* finder() const { return finder_; }
     void showCategory(Category c);
     QWidget* visibleCategoryPanel() const;
 
@@ -58,12 +66,15 @@ class Tfrm_query_main : public QMainWindow {
     QWidget* buildPanel(Category c);
     void buildStatusBar();
     void runDialog(QDialog* dialog);
+    void runScreen(const QString& screenClass, bool hourglass);
 
     Database& db_;
     QStackedWidget* panels_ = nullptr;
     QLabel* statusOperator_ = nullptr;
     QLabel* statusClock_ = nullptr;
     QTimer* clock_ = nullptr;
+    QLineEdit* finderField_ = nullptr;
+    ScreenFinder* finder_ = nullptr;
     std::function<void(QDialog*)> runScreen_;
     std::function<void()> exit_;
     std::function<void(Tfrm_query_main*)> relogin_;

@@ -2,6 +2,7 @@
 
 #include "Sdimain.h"
 #include "Unitmz_xyf_onland.h"
+#include "chinesedesktop.h"
 #include "database.h"
 #include "fonts.h"
 #include "screens.h"
@@ -46,6 +47,7 @@ int runApplication(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orbista-finance"));
     QApplication::setApplicationDisplayName(QStringLiteral("财务管理子系统"));
+    installChineseDesktop();
     installReportFonts();
     registerAllScreens();
 
