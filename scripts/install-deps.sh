@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the application and the tests need.
+# Installs the Debian 12 packages the build, the application and the tests need (clang and
+# its runtime libraries build the fuzzers; qt6-translations-l10n puts Qt's own dialogs in
+# Chinese).
 # Skips apt-get when everything is there already; uses sudo when not run as root.
 set -euo pipefail
 
@@ -8,6 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc libgl-dev
   libsqlite3-dev sqlite3 unixodbc-dev libsqliteodbc tdsodbc
   libxlsxwriter-dev fonts-wqy-zenhei poppler-utils unzip libbenchmark-dev clang-format
+  qt6-translations-l10n clang libclang-rt-14-dev
 )
 # Node.js runs the T-SQL syntax check; a machine that already has node and npm (from any
 # source) keeps them, since Debian's npm conflicts with other Node.js builds.
