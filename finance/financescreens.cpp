@@ -1,13 +1,23 @@
 #include "financescreens.h"
 
+#include "Unit_pr_work.h"
+#include "Unit_pr_work_reports.h"
+#include "Unitxiao_hao.h"
+#include "Unitxiao_hao_reports.h"
 #include "financequeries_sql.h"
+#include "screenfactory.h"
 #include "screenregistry.h"
 
 namespace orbista {
 
 void registerFinanceScreens() {
     registerFinanceQueries();
-    // One registerScreen() per window.
+    registerScreen({QStringLiteral("Tfrm_xiao_hao"), factoryOf<Tfrm_xiao_hao>(),
+                    QStringLiteral("Unitxiao_hao"), consumption::printouts(),
+                    QStringLiteral("处方消耗表")});
+    registerScreen({QStringLiteral("Tfrm_pr_work"), factoryOf<Tfrm_pr_work>(),
+                    QStringLiteral("Unit_pr_work"), workdetail::printouts(),
+                    QStringLiteral("工作明细统计窗口")});
 }
 
 }  // namespace orbista

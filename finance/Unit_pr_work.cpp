@@ -1,0 +1,56 @@
+#include "Unit_pr_work.h"
+
+#include "Unit_pr_work_reports.h"
+#include "Unit_pr_work_sql.h"
+#include "database.h"
+#include "report.h"
+#include "session.h"
+
+#include <QPushButton>
+
+namespace orbista {
+
+Tfrm_pr_work::Tfrm_pr_work(Database& db, QWidget* owner)
+    : QueryScreen(owner, QStringLiteral("frm_pr_work"), QStringLiteral("工作明细统计窗口")),
+      db_(db),
+      ui_(buildForm()) {
+    workdetail::buildWorkDetail(QuickRep1_);
+    StoredProc.feeds(QuickRep1_);
+    for (DatePicker* picker : {ui_.DateTimePicker1, ui_.DateTimePicker2}) {
+        connect(picker, &QDateTimeEdit::dateChanged, this, [this] { DateTimePickerChange(); });
+    }
+    connect(ui_.preview, &QPushButton::clicked, this, [this] { previewClick(); });
+    connect(ui_.btn_exit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tfrm_pr_work::FormShow() {
+    applyDateDefault(DateDefault::NowNow);
+}
+
+void Tfrm_pr_work::DateTimePickerChange() {
+    // The warning only: the values stay as chosen and a preview still sends them.
+    if (isInverted(dateRange(), RangeComparison::WholeValues)) {
+        simpleMessage(QStringLiteral("起始日期不能大于终止日期!"));
+    }
+}
+
+void Tfrm_pr_work::previewClick() {
+    const QString start = dateTimeText(dateRange().start);
+    const QString end = dateTimeText(dateRange().end);
+    StoredProc.clear();
+    guarded(
+        [&] {
+            ResultSet& rows = StoredProc.reset(workdetail::workDetail(db_, start, end));
+            if (rows.isEmpty()) {
+                StoredProc.clear();
+                simpleMessage(QStringLiteral("没有符合条件的数据!"));
+                return;
+            }
+            workdetail::fillWorkDetail(QuickRep1_, Session::current().hospitalName, start, end);
+            rows.first();
+            report::previewReport(this, QuickRep1_);
+        },
+        true);
+}
+
+}  // namespace orbista

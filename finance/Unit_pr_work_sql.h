@@ -1,0 +1,22 @@
+#pragma once
+
+#include "queryunit.h"
+
+namespace orbista {
+class Database;
+}
+
+namespace orbista::workdetail {
+
+// pr_work for a period given to the second ("yyyy-mm-dd hh:nn:ss", both ends inclusive): one
+// row per department and doctor that ordered medicine, depa "内科/王建国" (the department
+// alone when the line names no doctor), with xy, cy and zcy the western ("01"), herbal ("20")
+// and patent ("21") medicine charges, each to the fen. The lines are the outpatient charges
+// that stand (mz_cost, fyprice) and the inpatient fee lines (zy_cost, fynum × fyprice),
+// classed by their goods kind (see feeclasses_sql.h), under their ordering department and
+// doctor with surrounding blanks dropped. Ordered by department, then doctor.
+std::unique_ptr<ResultSet> workDetail(Database& db, const QString& start, const QString& end);
+
+QueryUnit queryUnit();
+
+}  // namespace orbista::workdetail
