@@ -90,6 +90,13 @@ void TestExport::init() {
         code | fydate              | fycode | fybigtype | fyname | fynum | fyprice | fydepa | fydoctor | recman | fystatus | jzdate              | jzman
         2002 | 2026-02-27 10:00:00 | F8     | 护理费    | 护理   | 2     | 15.5    | 外科   | 李四     | 孙丽萍 | 已结     | 2026-03-02 23:00:00 | 胡桂芳
     )"));
+    // Medicine charged at the paediatric desk (department "04", what a finance operator's
+    // consumption table covers), for the financial reports.
+    test::insertRows(*db, QStringLiteral("mz_cost"), QStringLiteral(R"(
+        code | fydate              | fycode | fyname   | fyprice | fydepa | fydoctor | depa | cfno | tk_flag | yp_style | yltype
+        M9   | 2026-03-01 09:00:00 | D9     | 西药费   | 18.60   | 儿科   | 潘晓红   | 04   | CF9  | 0       | 01       | 公费
+        M9   | 2026-03-01 09:00:00 | D9     | 中成药费 | 9.25    | 儿科   | 潘晓红   | 04   | CF9  | 0       | 21       | 公费
+    )"));
     // Warehouse receipts, issues, losses and a price adjustment of the same days.
     test::insertWarehouseLines(*db);
     test::insertLossRecords(*db);
