@@ -72,12 +72,27 @@ std::optional<Money> Money::parse(QStringView text) {
     for (int d = std::min(fracDigits, 4); d < 4; ++d) {
         frac *= 10;
     }
-    std::int64_t raw = whole * kScale + frac + (roundUp ? 1 : 0);
-    return fromRaw(negative ? -raw : raw);
+    const Int128 raw = static_cast<Int128>(whole) * kScale + frac + (roundUp ? 1 : 0);
+    if (raw > kMaxRaw) {
+        return std::nullopt;  // beyond any amount the server's money type holds
+    }
+    return fromWide(negative ? -raw : raw);
 }
 
 Money Money::fromDouble(double value) {
-    return fromRaw(static_cast<std::int64_t>(std::llround(value * static_cast<double>(kScale))));
+    const double scaled = std::round(value * static_cast<double>(kScale));
+    if (std::isnan(scaled)) {
+        return {};
+    }
+    // 2^63: the first double past the range (the last one inside it is 2^63 − 1024).
+    constexpr double kEdge = 9223372036854775808.0;
+    if (scaled >= kEdge) {
+        return fromRaw(kMaxRaw);
+    }
+    if (scaled <= -kEdge) {
+        return fromRaw(-kMaxRaw);
+    }
+    return fromRaw(static_cast<std::int64_t>(scaled));
 }
 
 std::optional<Money> Money::fromVariant(const QVariant& value) {
@@ -90,7 +105,7 @@ std::optional<Money> Money::fromVariant(const QVariant& value) {
         case QMetaType::UInt:
         case QMetaType::ULongLong:
         case QMetaType::Short:
-            return fromRaw(value.toLongLong() * kScale);
+            return fromYuan(value.toLongLong());
         case QMetaType::Double:
         case QMetaType::Float:
             return fromDouble(value.toDouble());
@@ -105,7 +120,7 @@ std::optional<Money> Money::fromVariant(const QVariant& value) {
 Money Money::rounded(int decimals) const {
     decimals = std::clamp(decimals, 0, 4);
     const std::int64_t unit = kPow10[4 - decimals];
-    return fromRaw(divRound(raw_, unit) * unit);
+    return fromWide(static_cast<Int128>(divRound(raw_, unit)) * unit);
 }
 
 QString Money::toString(int decimals) const {
@@ -134,7 +149,7 @@ Money Money::times(Money factor) const {
     if (2 * (r < 0 ? -r : r) >= kScale) {
         result += product < 0 ? -1 : 1;
     }
-    return fromRaw(static_cast<std::int64_t>(result));
+    return fromWide(result);
 }
 
 QString Money::toGeneralString() const {

@@ -14,17 +14,34 @@ __extension__ typedef __int128 Int128;
 
 // An exact amount in ten-thousandths of a yuan, the precision of the server's `money` type.
 // Amounts are never carried or summed in double.
+//
+// The range is symmetric, ±(2^63 − 1) ten-thousandths, so negating never overflows; arithmetic
+// that would leave it stops at its edge rather than wrapping round to a figure of the other
+// sign (no real amount comes near: the edge is about 9.2 × 10^14 yuan).
 class Money {
   public:
     static constexpr std::int64_t kScale = 10000;
+    static constexpr std::int64_t kMaxRaw = INT64_MAX;
 
     constexpr Money() = default;
     static constexpr Money fromRaw(std::int64_t tenThousandths) {
         Money m;
-        m.raw_ = tenThousandths;
+        m.raw_ = tenThousandths < -kMaxRaw ? -kMaxRaw : tenThousandths;
         return m;
     }
-    static constexpr Money fromYuan(std::int64_t yuan) { return fromRaw(yuan * kScale); }
+    // A wide intermediate result, held at the edge of the range where it lies beyond.
+    static constexpr Money fromWide(Int128 tenThousandths) {
+        if (tenThousandths > kMaxRaw) {
+            return fromRaw(kMaxRaw);
+        }
+        if (tenThousandths < -kMaxRaw) {
+            return fromRaw(-kMaxRaw);
+        }
+        return fromRaw(static_cast<std::int64_t>(tenThousandths));
+    }
+    static constexpr Money fromYuan(std::int64_t yuan) {
+        return fromWide(static_cast<Int128>(yuan) * kScale);
+    }
 
     // Parses "123", "-12.5", "0.0100", "+3.", ".5", "1,234.50" (grouping commas allowed),
     // rounding past the fourth decimal half away from zero. Blank or malformed text gives nullopt.
@@ -49,17 +66,19 @@ class Money {
 
     constexpr Money operator-() const { return fromRaw(-raw_); }
     constexpr Money& operator+=(Money o) {
-        raw_ += o.raw_;
+        *this = fromWide(static_cast<Int128>(raw_) + o.raw_);
         return *this;
     }
     constexpr Money& operator-=(Money o) {
-        raw_ -= o.raw_;
+        *this = fromWide(static_cast<Int128>(raw_) - o.raw_);
         return *this;
     }
     friend constexpr Money operator+(Money a, Money b) { return a += b; }
     friend constexpr Money operator-(Money a, Money b) { return a -= b; }
-    friend constexpr Money operator*(Money a, std::int64_t n) { return fromRaw(a.raw_ * n); }
-    friend constexpr Money operator*(std::int64_t n, Money a) { return fromRaw(a.raw_ * n); }
+    friend constexpr Money operator*(Money a, std::int64_t n) {
+        return fromWide(static_cast<Int128>(a.raw_) * n);
+    }
+    friend constexpr Money operator*(std::int64_t n, Money a) { return a * n; }
     // Price times price-like factor (a quantity with decimals), rounded half away from zero.
     Money times(Money factor) const;
 

@@ -44,7 +44,7 @@ Money divideMoney(Money dividend, Money divisor) {
     if (2 * absR >= absD) {
         q += (numerator < 0) != (d < 0) ? -1 : 1;
     }
-    return Money::fromRaw(static_cast<std::int64_t>(q));
+    return Money::fromWide(q);
 }
 
 // Recursive descent over the tokens of one expression text.

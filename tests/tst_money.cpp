@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using orbista::Money;
 
 class TestMoney : public QObject {
@@ -17,6 +19,9 @@ class TestMoney : public QObject {
     void fromVariant_data();
     void fromVariant();
     void timesRoundsTheProduct();
+    void stopsAtTheEdgeOfTheRange_data();
+    void stopsAtTheEdgeOfTheRange();
+    void tooLargeToHoldIsMalformed();
 };
 
 void TestMoney::parse_data() {
@@ -117,6 +122,44 @@ void TestMoney::timesRoundsTheProduct() {
     QCOMPARE(Money::parse(u"0.0001")->times(*Money::parse(u"0.5")).toString(4),
              QStringLiteral("0.0001"));
     QCOMPARE((Money::parse(u"19.99").value() * 3).toString(), QStringLiteral("59.97"));
+}
+
+// Figures beyond ±(2^63 − 1) ten-thousandths hold at the edge instead of wrapping round to the
+// other sign (each case once made the sanitizers report a signed overflow).
+void TestMoney::stopsAtTheEdgeOfTheRange_data() {
+    QTest::addColumn<Money>("result");
+    QTest::addColumn<std::int64_t>("expectedRaw");
+    const std::int64_t edge = Money::kMaxRaw;
+    const Money top = Money::fromRaw(edge);
+    const Money bottom = Money::fromRaw(-edge);
+    QTest::newRow("lowest raw value") << Money::fromRaw(INT64_MIN) << -edge;
+    QTest::newRow("its negation") << -Money::fromRaw(INT64_MIN) << edge;
+    QTest::newRow("top plus a fen") << top + Money::fromRaw(100) << edge;
+    QTest::newRow("top minus a negative") << top - Money::fromRaw(-15000) << edge;
+    QTest::newRow("bottom minus a fen") << bottom - Money::fromRaw(100) << -edge;
+    QTest::newRow("top times two") << top * 2 << edge;
+    QTest::newRow("top times minus two") << top * -2 << -edge;
+    QTest::newRow("top times itself") << top.times(top) << edge;
+    QTest::newRow("top rounded to yuan") << top.rounded(0) << edge;
+    QTest::newRow("bottom rounded to yuan") << bottom.rounded(0) << -edge;
+    QTest::newRow("yuan beyond the range") << Money::fromYuan(INT64_MAX / 1000) << edge;
+    QTest::newRow("double beyond the range") << Money::fromDouble(1e300) << edge;
+    QTest::newRow("double below the range") << Money::fromDouble(-1e300) << -edge;
+    QTest::newRow("not a number") << Money::fromDouble(std::nan("")) << std::int64_t{0};
+    QTest::newRow("inside stays exact") << Money::fromRaw(edge - 5) + Money::fromRaw(3) << edge - 2;
+}
+
+void TestMoney::stopsAtTheEdgeOfTheRange() {
+    QFETCH(Money, result);
+    QFETCH(std::int64_t, expectedRaw);
+    QCOMPARE(result.raw(), expectedRaw);
+}
+
+void TestMoney::tooLargeToHoldIsMalformed() {
+    QVERIFY(Money::parse(u"922337203685477.5807").has_value());
+    QVERIFY(!Money::parse(u"922337203685478").has_value());
+    QVERIFY(!Money::parse(u"-922337203685479.1").has_value());
+    QCOMPARE(Money::parse(u"-922337203685477.5807")->raw(), -Money::kMaxRaw);
 }
 
 QTEST_GUILESS_MAIN(TestMoney)
