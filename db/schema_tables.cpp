@@ -120,7 +120,10 @@ QList<TableDef> outpatientTables() {
           varchar("fybigtype", 20), varchar("fyname", 50), money("fyprice"), integer("fynum"),
           varchar("fydepa", 20), varchar("fydoctor", 20), varchar("outman", 20), fixed("depa", 2),
           fixed("style", 2), fixed("yp_style", 2), fixed("chu_flag", 2), integer("flag"),
-          datetime("outdate"), smallint("fushu"), varchar("gg", 20)},
+          datetime("outdate"), smallint("fushu"), varchar("gg", 20),
+          // The drug handed out (data_yp_x.code): the monthly sales statements class each
+          // line as an ordinary or a special drug by it.
+          ours(varchar("ypcode", 20))},
          indexesOn({"fydate"})},
         {"mz_xy_hj",
          {identity("id"),          varchar("code", 50),      datetime("fydate"),
@@ -213,6 +216,22 @@ QList<TableDef> pharmacyTables() {
           decimal("lsprice"), decimal("pfprice"), datetime("pcdate"), varchar("memo", 255),
           varchar("recman", 10), varchar("pym", 10), fixed("status", 1)},
          indexesOn({"pcdate"})},
+        // Goods received into a pharmacy, one row per drug and batch, valued at retail
+        // price: from the warehouse ("药库"), the hospital's own preparations ("制剂"),
+        // another pharmacy ("调剂") or handed back by a patient ("病人退药").
+        {"yf_rk",
+         {ours(identity("id")), ours(fixed("depa", 2)), ours(datetime("rkdate")),
+          ours(varchar("rkcode", 20)), ours(varchar("source", 10)), ours(varchar("ypcode", 20)),
+          ours(varchar("ypname", 80)), ours(fixed("yp_style", 2)), ours(integer("num")),
+          ours(decimal("lsprice")), ours(varchar("recman", 10))},
+         indexesOn({"rkdate"})},
+        // A pharmacy's stock at retail value on the first day of a month ("yyyy-mm"), per
+        // goods style: the opening balance of the monthly sales statements. Each month's is the
+        // one before plus its receipts less its sales and losses.
+        {"yf_jc",
+         {ours(fixed("depa", 2)), ours(fixed("jcmonth", 7)), ours(fixed("yp_style", 2)),
+          ours(money("jcmoney"))},
+         {QStringList{"depa", "jcmonth"}}},
         // The inpatient settlement desk's closing log: one row per closing.
         {"yf_zzdate",
          {ours(identity("id")), ours(datetime("zzdate")), ours(varchar("recman", 20))},

@@ -103,6 +103,18 @@ DemoSummary fill(sqlite3* db, const DemoOptions& options, const QDate& first,
     return summary;
 }
 
+// Tables filled by statements after the day-by-day writers, counted again.
+void recount(Database& db, DemoSummary& summary, const QStringList& tables) {
+    for (auto& [table, rows] : summary.rowsPerTable) {
+        if (tables.contains(table)) {
+            const std::int64_t counted =
+                db.query(QStringLiteral("select count(*) from ") + table)->integer(0, 0);
+            summary.totalRows += counted - rows;
+            rows = counted;
+        }
+    }
+}
+
 }  // namespace
 
 QStringList existingDemoFiles(const QString& directory) {
@@ -147,6 +159,8 @@ DemoSummary generateDemo(const DemoOptions& options, const DemoProgressHandler& 
                       "pragma journal_mode=off; pragma synchronous=off; "
                       "pragma locking_mode=exclusive; pragma cache_size=-65536");
         summary = fill(native, options, first, progress, clock);
+        PharmacyDesk::restockAndBalance(db, end);
+        recount(db, summary, {QStringLiteral("yf_rk"), QStringLiteral("yf_jc")});
         createIndexes(native);
         executeNative(native, "pragma journal_mode=delete; pragma synchronous=full");
         db.close();

@@ -55,10 +55,10 @@ OutpatientDesk::OutpatientDesk(WriterSet& writers, const ReferenceCatalog& catal
                                         "fyprice", "fynum",   "fydepa",  "fydoctor",  "jzman",
                                         "style",   "flag",    "depa",    "yp_style",  "chu_flag",
                                         "xzflag",  "dz_flag", "fy_flag", "fushu",     "gg"})),
-      dispensed_(
-          writers.make("mz_ypout_x", {"code", "fydate", "fycode", "fybigtype", "fyname", "fyprice",
-                                      "fynum", "fydepa", "fydoctor", "outman", "depa", "style",
-                                      "yp_style", "chu_flag", "flag", "outdate", "fushu", "gg"})) {}
+      dispensed_(writers.make(
+          "mz_ypout_x", {"code", "fydate", "fycode", "fybigtype", "fyname", "fyprice", "fynum",
+                         "fydepa", "fydoctor", "outman", "depa", "style", "yp_style", "chu_flag",
+                         "flag", "outdate", "fushu", "gg", "ypcode"})) {}
 
 bool OutpatientDesk::isQuietDay(std::uint64_t seed, const DemoDay& day) {
     if (day.index < 7) {
@@ -283,6 +283,7 @@ void OutpatientDesk::dispense(Rng& rng, const DemoDay& day, const Visit& visit,
             .text(handedOut)
             .integer(line.doses)
             .text(drug.strength)
+            .text(drug.code)
             .row();
     }
 }

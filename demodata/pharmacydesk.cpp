@@ -1,6 +1,9 @@
 #include "pharmacydesk.h"
 
+#include "database.h"
 #include "stockbatch.h"
+
+#include <QMap>
 
 namespace orbista::demo {
 
@@ -54,7 +57,9 @@ PharmacyDesk::PharmacyDesk(WriterSet& writers, const ReferenceCatalog& catalog, 
       counts_(
           writers.make("yf_pc", {"style", "depa", "ypbigtype", "ypcode", "ypname", "ypunit", "ypgg",
                                  "ph", "address", "ypyxq", "zmcount", "pccount", "lsprice",
-                                 "pfprice", "pcdate", "memo", "recman", "pym", "status"})) {
+                                 "pfprice", "pcdate", "memo", "recman", "pym", "status"})),
+      receipts_(writers.make("yf_rk", {"depa", "rkdate", "rkcode", "source", "ypcode", "ypname",
+                                       "yp_style", "num", "lsprice", "recman"})) {
     Rng rng = Rng::derive(seed_, kPharmacyStream);
     for (const Range& range : kRanges) {
         std::vector<Shelf> shelf;
@@ -93,6 +98,19 @@ void PharmacyDesk::simulate(const DemoDay& day) {
         // Each pharmacy counts its stock once a month, on its own day.
         if ((day.index + 5 * static_cast<int>(pharmacy)) % 30 == 4) {
             writeStockTake(rng, day, pharmacy);
+        }
+        if (pharmacy + 1 == shelves_.size()) {
+            continue;  // the inpatient pharmacy's receipts are not the outpatient statements'
+        }
+        // Patients bring drugs back most days; preparations and transfers now and then.
+        if (rng.chance(0.5)) {
+            writeReceipt(rng, day, pharmacy, "病人退药");
+        }
+        if (day.index % 14 == static_cast<int>(pharmacy)) {
+            writeReceipt(rng, day, pharmacy, "制剂");
+        }
+        if (rng.chance(0.05)) {
+            writeReceipt(rng, day, pharmacy, "调剂");
         }
     }
 }
@@ -160,6 +178,90 @@ void PharmacyDesk::writeStockTake(Rng& rng, const DemoDay& day, std::size_t phar
             .text(drug.pym)
             .text("1")
             .row();
+    }
+}
+
+void PharmacyDesk::writeReceipt(Rng& rng, const DemoDay& day, std::size_t pharmacy,
+                                const char* source) {
+    const auto& shelf = shelves_[pharmacy];
+    const bool handedBack = std::string_view(source) == "病人退药";
+    const int lines = handedBack ? 1 : rng.between(2, 6);
+    const std::string when = day.at(handedBack ? rng.between(hours(8), hours(17)) : hours(10));
+    const std::string code = serialCode("RK", nextReceipt_++, 8);
+    const std::string& clerk = dispenser(rng, pharmacy);
+    for (int i = 0; i < lines; ++i) {
+        const Shelf& item =
+            shelf[static_cast<std::size_t>(rng.below(static_cast<int>(shelf.size())))];
+        const Drug& drug = catalog_.drug(item.drug);
+        const int quantity = handedBack                       ? rng.between(1, 3)
+                             : drug.kind == GoodsKind::Herbal ? rng.between(1, 10) * 100
+                                                              : rng.between(5, 40);
+        receipts_.text(pharmacies()[pharmacy].code)
+            .text(when)
+            .text(code)
+            .text(source)
+            .text(drug.code)
+            .text(drug.name)
+            .text(goodsStyle(drug.kind))
+            .integer(quantity)
+            .money(drug.retail)
+            .text(clerk)
+            .row();
+    }
+}
+
+void PharmacyDesk::restockAndBalance(Database& db, const QDate& lastDay) {
+    const QString last = lastDay.toString(QStringLiteral("yyyy-MM-dd"));
+    // What a pharmacy dispensed in a week comes from the warehouse the Monday after.
+    db.execute(QStringLiteral(
+                   "insert into yf_rk (depa, rkdate, rkcode, source, ypcode, ypname, yp_style, "
+                   "num, lsprice, recman) "
+                   "select depa, day || ' 09:00:00', 'BH' || replace(day,'-','') || depa, '药库', "
+                   "ypcode, max(fyname), max(yp_style), sum(fynum), fyprice, '药库' from "
+                   "(select depa, date(substr(fydate,1,10),'+1 day','weekday 1') as day, ypcode, "
+                   "fyname, yp_style, fynum, fyprice from mz_ypout_x where fynum is not null and "
+                   "fyprice is not null and ypcode is not null) as w where day <= :last "
+                   "group by depa, day, ypcode, fyprice order by day, depa, ypcode"),
+               {{QStringLiteral(":last"), last}});
+    // Net movement per pharmacy, goods style and month.
+    auto net = db.query(QStringLiteral(
+        "select depa, yp_style, month, sum(amount) as amount from ("
+        "select depa, yp_style, substr(rkdate,1,7) as month, isnull(lsprice,0)*isnull(num,0) "
+        "as amount from yf_rk union all "
+        "select depa, yp_style, substr(fydate,1,7), -isnull(fyprice,0)*isnull(fynum,0) "
+        "from mz_ypout_x union all "
+        "select depa, yp_style, substr(bsdate,1,7), -isnull(lsprice,0)*isnull(num,0) from yf_bs "
+        "where depa <> '06') as m group by depa, yp_style, month order by depa, yp_style, month"));
+    struct Key {
+        QString depa, style;
+        bool operator<(const Key& o) const {
+            return std::tie(depa, style) < std::tie(o.depa, o.style);
+        }
+    };
+    QMap<Key, QMap<QString, Money>> movements;
+    QMap<Key, Money> sold;  // the first month's sales
+    for (net->first(); !net->eof(); net->next()) {
+        const Key key{net->text(u"depa"), net->text(u"yp_style")};
+        movements[key][net->text(u"month")] = net->money(u"amount");
+    }
+    auto firstSales = db.query(QStringLiteral(
+        "select depa, yp_style, sum(isnull(fyprice,0)*isnull(fynum,0)) as amount from mz_ypout_x "
+        "where substr(fydate,1,7) = (select min(substr(fydate,1,7)) from mz_ypout_x) "
+        "group by depa, yp_style"));
+    for (firstSales->first(); !firstSales->eof(); firstSales->next()) {
+        sold[{firstSales->text(u"depa"), firstSales->text(u"yp_style")}] =
+            firstSales->money(u"amount");
+    }
+    for (auto it = movements.cbegin(); it != movements.cend(); ++it) {
+        // One and a half months' sales on the shelves, in whole yuan.
+        Money balance = Money::fromYuan((sold.value(it.key()) * 3).raw() / 2 / Money::kScale);
+        for (auto month = it->cbegin(); month != it->cend(); ++month) {
+            db.append(QStringLiteral("yf_jc"),
+                      {QStringLiteral("depa"), QStringLiteral("jcmonth"),
+                       QStringLiteral("yp_style"), QStringLiteral("jcmoney")},
+                      {it.key().depa, month.key(), it.key().style, balance.toString(2)});
+            balance += month.value();
+        }
     }
 }
 

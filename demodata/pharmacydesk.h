@@ -8,15 +8,26 @@
 #include <cstdint>
 #include <vector>
 
+namespace orbista {
+class Database;
+}
+
 namespace orbista::demo {
 
-// The six pharmacies' own records: losses written off (yf_bs), monthly stock-takes (yf_pc)
+// The six pharmacies' own records: losses written off (yf_bs), monthly stock-takes (yf_pc),
+// goods received from preparations, other pharmacies and patients handing drugs back (yf_rk)
 // and, at the end of the span, the stock each holds against its alarm level (yf_kucun_total).
 class PharmacyDesk {
   public:
     PharmacyDesk(WriterSet& writers, const ReferenceCatalog& catalog, std::uint64_t seed);
     void simulate(const DemoDay& day);
     void finish(const DemoDay& lastDay);
+
+    // Once every day is written: each outpatient pharmacy's weekly restocking from the
+    // warehouse (what it dispensed in a week, received the Monday after, up to `lastDay`), and
+    // its monthly opening balances per goods style (yf_jc), each month's the one before plus
+    // its receipts less its sales and losses, starting from one and a half months' sales.
+    static void restockAndBalance(Database& db, const QDate& lastDay);
 
   private:
     struct Shelf {
@@ -25,6 +36,7 @@ class PharmacyDesk {
     };
     void writeLoss(Rng& rng, const DemoDay& day, std::size_t pharmacy);
     void writeStockTake(Rng& rng, const DemoDay& day, std::size_t pharmacy);
+    void writeReceipt(Rng& rng, const DemoDay& day, std::size_t pharmacy, const char* source);
     int typicalStock(Rng& rng, const Shelf& shelf) const;
     const std::string& dispenser(Rng& rng, std::size_t pharmacy) const;
 
@@ -34,6 +46,8 @@ class PharmacyDesk {
     TableWriter& stock_;
     TableWriter& losses_;
     TableWriter& counts_;
+    TableWriter& receipts_;
+    std::int64_t nextReceipt_ = 1;
 };
 
 }  // namespace orbista::demo
