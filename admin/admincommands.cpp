@@ -2,6 +2,7 @@
 
 #include "clientprocedures.h"
 #include "database.h"
+#include "dayindexes.h"
 #include "democommand.h"
 #include "schema.h"
 #include "storedprocedures.h"
@@ -38,6 +39,9 @@ void printUsage(QTextStream& err) {
            "                                 orbista.udl in the working directory names\n"
            "  check                          list the tables, columns and procedures that\n"
            "                                 database lacks; prints \"ok\" when none\n"
+           "                                 (day indexes it lacks follow as advice)\n"
+           "  indexes --dialect sqlite|mssql print the indexes of the day expressions the\n"
+           "                                 client's statements compare\n"
         << demoUsage();
     for (const AddedCommand& c : addedCommands()) {
         err << c.usage;
@@ -64,6 +68,21 @@ std::optional<Dialect> dialectOption(const QStringList& options) {
         return dialectNamed(options[0].mid(flag.size() + 1));
     }
     return std::nullopt;
+}
+
+int printDayIndexes(const QStringList& options, QTextStream& out, QTextStream& err) {
+    const std::optional<Dialect> dialect = dialectOption(options);
+    if (!dialect) {
+        printUsage(err);
+        return kUsage;
+    }
+    const QString terminator =
+        *dialect == Dialect::Sqlite ? QStringLiteral(";\n\n") : QStringLiteral("\nGO\n\n");
+    for (const QString& statement :
+         schema::dayIndexStatements(*dialect, schema::Creation::IfMissing)) {
+        out << statement << terminator;
+    }
+    return kDone;
 }
 
 int printSchema(const QStringList& options, QTextStream& out, QTextStream& err) {
@@ -102,12 +121,16 @@ int initSchema(QTextStream& out, QTextStream& err) {
         for (const schema::TableDef& table : schema::tables()) {
             if (catalog.columnsByTable.contains(table.name.toLower())) {
                 // Our own SQLite file also gets indexes added since it was made; a hospital's
-                // server tables are the DBA's to index.
-                if (db.dialect() == Dialect::Sqlite) {
-                    for (const QString& index : schema::createIndexStatements(
-                             table, db.dialect(), schema::Creation::IfMissing)) {
-                        db.execute(index);
-                    }
+                // server tables are the DBA's to index, except the day expressions no index
+                // of theirs can serve.
+                const QStringList indexes =
+                    db.dialect() == Dialect::Sqlite
+                        ? schema::createIndexStatements(table, db.dialect(),
+                                                        schema::Creation::IfMissing)
+                        : schema::dayIndexStatements(db.dialect(), schema::Creation::IfMissing,
+                                                     table.name);
+                for (const QString& index : indexes) {
+                    db.execute(index);
                 }
                 continue;
             }
@@ -149,20 +172,26 @@ int checkSchema(QTextStream& out, QTextStream& err) {
         return kUsage;
     }
     QStringList gaps;
+    QStringList advice;
     try {
-        gaps = schema::findGaps(schema::readCatalog(db), schema::requiredProcedures(db.dialect()));
+        const schema::Catalog catalog = schema::readCatalog(db);
+        gaps = schema::findGaps(catalog, schema::requiredProcedures(db.dialect()));
+        advice = schema::missingDayIndexes(db, catalog);
     } catch (const DbError& error) {
         err << error.message() << '\n';
         return kFailed;
     }
-    if (gaps.isEmpty()) {
-        out << "ok\n";
-        return kDone;
-    }
     for (const QString& gap : gaps) {
         out << gap << '\n';
     }
-    return kFailed;
+    if (gaps.isEmpty()) {
+        out << "ok\n";
+    }
+    // Slow without them, never wrong: advice, not a gap.
+    for (const QString& line : advice) {
+        out << "advice: " << line << " (orbista-admin init adds it)\n";
+    }
+    return gaps.isEmpty() ? kDone : kFailed;
 }
 
 }  // namespace
@@ -184,6 +213,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     int code = kUsage;
     if (command == QLatin1String("schema")) {
         code = printSchema(options, out, err);
+    } else if (command == QLatin1String("indexes")) {
+        code = printDayIndexes(options, out, err);
     } else if (command == QLatin1String("procedures") && options.isEmpty()) {
         out << storedProceduresScript();
         code = kDone;

@@ -1,5 +1,6 @@
 #include "database.h"
 
+#include "dayindexes.h"
 #include "sqlitefunctions.h"
 #include "tsqladapter.h"
 
@@ -211,7 +212,7 @@ void Database::dropBroken() {
 }
 
 QString Database::adapt(const QString& sql) const {
-    return dialect_ == Dialect::Sqlite ? adaptTsqlForSqlite(sql) : sql;
+    return dialect_ == Dialect::Sqlite ? adaptTsqlForSqlite(sql) : schema::typedDayParameters(sql);
 }
 
 void Database::finishPendingFetch() {

@@ -1,5 +1,7 @@
 #include "schema.h"
 
+#include "dayindexes.h"
+
 namespace orbista::schema {
 
 namespace {
@@ -98,52 +100,9 @@ QString createTableStatement(const TableDef& table, Dialect dialect, Creation cr
     return guard + QStringLiteral("create table ") + table.name + body;
 }
 
-namespace {
-
-// Date columns the screens compare by day, as convert(char(10),col,20) >= 'yyyy-mm-dd'. On
-// SQLite that reads substr(col,1,10), which no plain index serves; an index on the same
-// expression lets one day of five years' charges come back without scanning them all.
-// (width 19: the exact-time comparisons of the cashier takings.)
-struct DayIndex {
-    const char* table;
-    const char* column;
-    int width;
-};
-constexpr DayIndex kDayIndexes[] = {
-    {"mz_cost", "fydate", 10},       {"mz_cost", "fydate", 19},
-    {"mz_gh", "indate", 10},         {"mz_tk", "fydate", 10},
-    {"mz_ypout_x", "fydate", 10},    {"mz_xy_hj", "fydate", 10},
-    {"zy_in", "indate", 10},         {"zy_out", "outdate", 10},
-    {"zy_cost", "fydate", 10},       {"zy_cost", "jzdate", 10},
-    {"zy_yjk", "indate", 10},        {"zy_lock", "lockdate", 10},
-    {"zy_unlock", "unlockdate", 10}, {"zy_changedepa", "changedate", 10},
-    {"zy_ypout_x", "fydate", 10},    {"yf_bs", "bsdate", 10},
-    {"yf_pc", "pcdate", 10},         {"yp_tj_pd", "pd_date", 10},
-};
-
-QStringList sqliteDayIndexes(const TableDef& table, Creation creation) {
-    QStringList statements;
-    for (const DayIndex& d : kDayIndexes) {
-        if (table.name.compare(QLatin1String(d.table), Qt::CaseInsensitive) != 0) {
-            continue;
-        }
-        const QString column = QString::fromLatin1(d.column);
-        statements.append(
-            QStringLiteral("create index %1ix_%2_%3_day%4 on %2 (substr(%3,1,%4))")
-                .arg(creation == Creation::IfMissing ? QStringLiteral("if not exists ") : QString(),
-                     table.name, column)
-                .arg(d.width));
-    }
-    return statements;
-}
-
-}  // namespace
-
 QStringList createIndexStatements(const TableDef& table, Dialect dialect, Creation creation) {
-    QStringList statements;
-    if (dialect == Dialect::Sqlite) {
-        statements = sqliteDayIndexes(table, creation);
-    }
+    // The day expressions the held statements compare, derived from the statements.
+    QStringList statements = dayIndexStatements(dialect, creation, table.name);
     for (const QStringList& columns : table.indexes) {
         const QString name = indexName(table, columns);
         const QString target =

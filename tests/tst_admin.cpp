@@ -50,6 +50,9 @@ class AdminTest : public QObject {
     void schemaPrintsEveryTable_data();
     void schemaPrintsEveryTable();
     void initAddsLaterIndexesToOurFile();
+    void checkAdvisesAMissingDayIndex();
+    void indexesPrintsTheDayIndexesOfEachDialect_data();
+    void indexesPrintsTheDayIndexesOfEachDialect();
     void proceduresPrintsTheTsqlBodies();
 
   private:
@@ -126,6 +129,51 @@ void AdminTest::initAddsLaterIndexesToOurFile() {
         "explain query plan select * from mz_cost where substr(fydate,1,10)>='2026-03-01'"));
     QVERIFY2(plan->text(0, plan->columnCount() - 1).contains(u"ix_mz_cost_fydate_day10"),
              qPrintable(plan->text(0, plan->columnCount() - 1)));
+}
+
+// A missing day index makes the screens slow, not wrong: check names it as advice and still
+// passes; init puts it back.
+void AdminTest::checkAdvisesAMissingDayIndex() {
+    test::writeSqliteUdl(dir_->path(), QStringLiteral("orbista.db"));
+    QCOMPARE(runAdmin({QStringLiteral("init")}).code, 0);
+    execute(QStringLiteral("drop index ix_mz_gh_indate_day10"));
+
+    const Outcome checked = runAdmin({QStringLiteral("check")});
+    QCOMPARE(checked.code, 0);
+    QCOMPARE(checked.out, QStringLiteral("ok\nadvice: missing day index ix_mz_gh_indate_day10 on "
+                                         "mz_gh (substr(indate,1,10)) (orbista-admin init adds "
+                                         "it)\n"));
+    QCOMPARE(runAdmin({QStringLiteral("init")}).code, 0);
+    QCOMPARE(runAdmin({QStringLiteral("check")}).out, QStringLiteral("ok\n"));
+}
+
+void AdminTest::indexesPrintsTheDayIndexesOfEachDialect_data() {
+    QTest::addColumn<QString>("dialect");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("sqlite") << "sqlite"
+                            << QStringList{
+                                   "create index if not exists ix_mz_cost_fydate_day10 on "
+                                   "mz_cost (substr(fydate,1,10));\n",
+                                   "ix_zy_cost_jzdate_day19"};
+    QTest::newRow("mssql") << "mssql"
+                           << QStringList{
+                                  "alter table mz_cost add fydate_varchar10_20 as "
+                                  "convert(varchar(10),fydate,20) persisted\nGO\n",
+                                  "create index ix_mz_cost_fydate_varchar10_20 on mz_cost "
+                                  "(fydate_varchar10_20)\nGO\n",
+                                  "convert(char(19),jzdate,120) persisted"};
+}
+
+void AdminTest::indexesPrintsTheDayIndexesOfEachDialect() {
+    QFETCH(QString, dialect);
+    QFETCH(QStringList, texts);
+    const Outcome printed =
+        runAdmin({QStringLiteral("indexes"), QStringLiteral("--dialect"), dialect});
+    QCOMPARE(printed.code, 0);
+    for (const QString& text : texts) {
+        QVERIFY2(printed.out.contains(text), qPrintable(printed.out));
+    }
+    QCOMPARE(runAdmin({QStringLiteral("indexes")}).code, 2);
 }
 
 void AdminTest::proceduresPrintsTheTsqlBodies() {
