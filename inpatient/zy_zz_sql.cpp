@@ -13,18 +13,19 @@ const QString kDeposits = QStringLiteral(
     "where recman like :recman escape '\\' and price > 0 "
     "and convert(char(19),indate,120)>=:s and convert(char(19),indate,120)<=:e");
 
-// Per patient settled by the cashier in the period: the bill and the deposits paid for it.
+// Per patient settled by the cashier in the period: the bill and the deposits paid for it
+// (looked up by inpatient number, so only the settled patients' deposits are read).
 const QString kSettlements = QStringLiteral(
-    "select isnull(sum(case when isnull(d.deposits,0) > b.bill "
-    "then isnull(d.deposits,0) - b.bill else 0 end),0) as zb, "
-    "isnull(sum(case when b.bill > isnull(d.deposits,0) "
-    "then b.bill - isnull(d.deposits,0) else 0 end),0) as collected, count(*) as n "
-    "from (select code, sum(isnull(fyprice,0)*isnull(fynum,0)) as bill from zy_cost "
-    "where fystatus='已结' and jzman like :recman escape '\\' "
-    "and convert(char(19),jzdate,120)>=:s and convert(char(19),jzdate,120)<=:e "
-    "group by code) b "
-    "left join (select code, sum(price) as deposits from zy_yjk where price > 0 "
-    "group by code) d on d.code = b.code");
+    "select isnull(sum(case when b.deposits > b.bill "
+    "then b.deposits - b.bill else 0 end),0) as zb, "
+    "isnull(sum(case when b.bill > b.deposits "
+    "then b.bill - b.deposits else 0 end),0) as collected, count(*) as n "
+    "from (select c.code, sum(isnull(c.fyprice,0)*isnull(c.fynum,0)) as bill, "
+    "isnull((select sum(y.price) from zy_yjk y where y.code = c.code and y.price > 0),0) "
+    "as deposits from zy_cost c "
+    "where c.fystatus='已结' and c.jzman like :recman escape '\\' "
+    "and convert(char(19),c.jzdate,120)>=:s and convert(char(19),c.jzdate,120)<=:e "
+    "group by c.code) b");
 
 const QString kTsql = QStringLiteral(R"(CREATE PROCEDURE zy_zz
     @startdate varchar(19),
@@ -37,17 +38,19 @@ BEGIN
     SELECT @yjk = isnull(sum(price),0), @deposits = count(*) FROM zy_yjk
     WHERE recman LIKE @recman ESCAPE '\' AND price > 0
       AND convert(char(19),indate,120)>=@startdate AND convert(char(19),indate,120)<=@enddate;
-    SELECT @zb = isnull(sum(CASE WHEN isnull(d.deposits,0) > b.bill
-                                 THEN isnull(d.deposits,0) - b.bill ELSE 0 END),0),
-           @collected = isnull(sum(CASE WHEN b.bill > isnull(d.deposits,0)
-                                        THEN b.bill - isnull(d.deposits,0) ELSE 0 END),0),
+    SELECT @zb = isnull(sum(CASE WHEN b.deposits > b.bill
+                                 THEN b.deposits - b.bill ELSE 0 END),0),
+           @collected = isnull(sum(CASE WHEN b.bill > b.deposits
+                                        THEN b.bill - b.deposits ELSE 0 END),0),
            @settled = count(*)
-    FROM (SELECT code, sum(isnull(fyprice,0)*isnull(fynum,0)) AS bill FROM zy_cost
-          WHERE fystatus='已结' AND jzman LIKE @recman ESCAPE '\'
-            AND convert(char(19),jzdate,120)>=@startdate AND convert(char(19),jzdate,120)<=@enddate
-          GROUP BY code) b
-    LEFT JOIN (SELECT code, sum(price) AS deposits FROM zy_yjk WHERE price > 0
-               GROUP BY code) d ON d.code = b.code;
+    FROM (SELECT c.code, sum(isnull(c.fyprice,0)*isnull(c.fynum,0)) AS bill,
+                 isnull((SELECT sum(y.price) FROM zy_yjk y
+                         WHERE y.code = c.code AND y.price > 0),0) AS deposits
+          FROM zy_cost c
+          WHERE c.fystatus='已结' AND c.jzman LIKE @recman ESCAPE '\'
+            AND convert(char(19),c.jzdate,120)>=@startdate
+            AND convert(char(19),c.jzdate,120)<=@enddate
+          GROUP BY c.code) b;
     SELECT @yjk AS yjk, @zb AS zb, @yjk - @zb + @collected AS sy
     WHERE @deposits + @settled > 0;
     RETURN 0;
