@@ -123,7 +123,23 @@ class ExpressionParser {
         }
     }
 
+    // Every nesting (a sign, parentheses, a function's argument) passes through here; a
+    // bound on it keeps hostile text from exhausting the stack.
+    static constexpr int kMaxDepth = 64;
+    struct Nesting {
+        explicit Nesting(ExpressionParser& p) : parser(p) {
+            if (++parser.depth_ > kMaxDepth) {
+                parser.fail();
+            }
+        }
+        ~Nesting() { --parser.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        ExpressionParser& parser;
+    };
+
     int parseUnary() {
+        const Nesting nesting(*this);
         if (accept(u'-')) {
             Node n;
             n.op = Op::Negate;
@@ -253,6 +269,7 @@ class ExpressionParser {
     Expression& e_;
     const QString& s_;
     qsizetype pos_ = 0;
+    int depth_ = 0;
 };
 
 Expression Expression::parse(const QString& text) {

@@ -169,6 +169,10 @@ void TestReportExpressions::malformedTextIsRefused_data() {
     QTest::newRow("mask not a text") << "formatnumeric(1, 2)";
     QTest::newRow("trailing junk") << "1 2";
     QTest::newRow("empty") << "";
+    // Nested deeper than any layout writes: refused, not a stack overflow.
+    QTest::newRow("parentheses too deep")
+        << QString(QString(2000, u'(') + u'1' + QString(2000, u')'));
+    QTest::newRow("signs too deep") << QString(QString(5000, u'-') + u'1');
 }
 
 void TestReportExpressions::malformedTextIsRefused() {
