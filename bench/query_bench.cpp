@@ -3,9 +3,12 @@
 // on the same file with the same adapted SQL, and prints both with their ratio and the query
 // plan. A plan that reads a large table from end to end without an index is flagged.
 //
-// Two groups are timed:
-//   - every registered query unit's default query for one month, so a new screen is timed as
-//     soon as its subsystem registers its queries;
+// Three groups are timed:
+//   - every statement every registered query unit holds that only reads, its parameters bound
+//     for one month (monthvalues.h), so a new screen is timed as soon as its subsystem
+//     registers its queries;
+//   - every registered stored procedure called for the month (inside a transaction that is
+//     rolled back), with the plans of the statements its embedded body sends;
 //   - a few day filters kept here by hand, each also in an "index form" that compares the
 //     stored date-time directly with the day bounds, to show what the day filter costs.
 //     Later measurements of that kind belong in caseList().
@@ -18,7 +21,9 @@
 
 #include "clientprocedures.h"
 #include "database.h"
+#include "monthvalues.h"
 #include "queryunit.h"
+#include "storedprocedures.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -27,6 +32,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTextStream>
 
@@ -63,6 +69,7 @@ struct Outcome {
     QString plan;
     QString pairedWith;
     bool failed = false;
+    bool scanned = false;  // a plan step reads a large table whole
 };
 
 struct ShellRun {
@@ -139,23 +146,27 @@ std::vector<BenchCase> caseList(const Span& span, bool longOnly) {
     return cases;
 }
 
-// Every registered unit that has a default query, asked for the month.
-std::vector<BenchCase> unitCases(const Span& span) {
+// Every statement each registered unit holds that only reads, bound for the month; a text
+// several units share is timed once, under the first.
+std::vector<BenchCase> heldCases(const Span& span) {
     std::vector<BenchCase> cases;
+    QSet<QString> seen;
     for (const QueryUnit& unit : queryUnits()) {
-        if (!unit.defaultQuery) {
+        if (!unit.statements) {
             continue;
         }
-        BenchCase bench;
-        bench.name = unit.name;
-        try {
-            bench.statement = unit.defaultQuery(text(span.monthStart), text(span.monthEnd));
-        } catch (const DbError& error) {
-            bench.error = error.message();
-        } catch (const std::exception& error) {
-            bench.error = QString::fromLocal8Bit(error.what());
+        int number = 0;
+        for (const QString& sql : unit.statements()) {
+            ++number;
+            if (!bench::onlyReads(sql) || seen.contains(sql)) {
+                continue;
+            }
+            seen.insert(sql);
+            cases.push_back({QStringLiteral("%1 #%2").arg(unit.name).arg(number),
+                             bench::forMonth(sql, span.monthStart, span.monthEnd),
+                             {},
+                             {}});
         }
-        cases.push_back(bench);
     }
     return cases;
 }
@@ -417,6 +428,7 @@ Outcome measure(Database& db, const QString& path, const BenchCase& bench, int r
     const ShellPlan plan = queryPlan(program, path, sql);
     outcome.plan = plan.steps.join(QStringLiteral("; "));
     QString scans = fullScans(plan.steps, sql, sizes);
+    outcome.scanned = !scans.isEmpty();
     if (plan.rows && *plan.rows != outcome.rows) {
         scans += QStringLiteral("  SHELL COUNTS %1 ROWS").arg(*plan.rows);
     }
@@ -435,6 +447,105 @@ Outcome measure(Database& db, const QString& path, const BenchCase& bench, int r
                                          : QStringLiteral("  sqlite3 error: ") + shellError);
     out.flush();
     return outcome;
+}
+
+// The layer's own plan of a statement an embedded procedure sent (its values unbound).
+QStringList layerPlan(Database& db, const QString& adaptedSql) {
+    QSqlQuery explain(db.handle());
+    QStringList steps;
+    if (!explain.exec(QStringLiteral("explain query plan ") + adaptedSql)) {
+        return {QStringLiteral("?")};
+    }
+    while (explain.next()) {
+        steps.append(explain.value(3).toString());
+    }
+    return steps;
+}
+
+// One procedure called for the month as a screen calls it, in a transaction rolled back so
+// an embedded body's scratch rows never stay; the plans are those of every statement its
+// body sent.
+Outcome measureProcedure(Database& db, const StoredProcedure& procedure, const Span& span,
+                         int repeat, TableSizes& sizes, QTextStream& out) {
+    Outcome outcome;
+    outcome.name = QStringLiteral("procedure ") + procedure.name;
+    const ProcedureCall prepared =
+        bench::procedureForMonth(procedure.tsql, span.monthStart, span.monthEnd);
+    QStringList sent;
+    db.setFaultHook([&sent](const QString& sql) {
+        if (!sent.contains(sql)) {
+            sent.append(sql);
+        }
+        return false;
+    });
+    try {
+        std::vector<double> times;
+        for (int i = 0; i <= repeat; ++i) {
+            ProcedureCall call = prepared;
+            Transaction rolledBack(db);
+            QElapsedTimer clock;
+            clock.start();
+            auto rows = db.call(call);
+            outcome.rows = rows->recordCount();
+            if (i > 0) {  // the first run warms the cache
+                times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            }
+        }
+        outcome.layerMs = median(times);
+    } catch (const DbError& error) {
+        db.setFaultHook({});
+        outcome.failed = true;
+        out << QStringLiteral("%1 error: %2\n").arg(outcome.name, -36).arg(error.message());
+        out.flush();
+        return outcome;
+    }
+    db.setFaultHook({});
+    QStringList plans;
+    QStringList scans;
+    for (const QString& sql : sent) {
+        const QString adapted = db.adapt(sql);
+        const QStringList steps = layerPlan(db, adapted);
+        plans.append(steps.join(QStringLiteral(", ")));
+        const QString flagged = fullScans(steps, adapted, sizes);
+        outcome.scanned = outcome.scanned || !flagged.isEmpty();
+        if (!flagged.isEmpty() && !scans.contains(flagged)) {
+            scans.append(flagged);
+        }
+    }
+    outcome.plan = plans.join(QStringLiteral(" | "));
+    out << QStringLiteral("%1 %2 rows  layer %3 ms  sqlite3       n/a  ratio   n/a  [%4]%5\n")
+               .arg(outcome.name, -36)
+               .arg(outcome.rows, 8)
+               .arg(outcome.layerMs, 9, 'f', 1)
+               .arg(outcome.plan,
+                    scans.isEmpty() ? QString() : QStringLiteral("  ") + scans.join(u' '));
+    out.flush();
+    return outcome;
+}
+
+// How many of the timed statements and procedures miss the goals: a second for a month, and
+// no table over kLargeTable rows read whole.
+void printSummary(const std::vector<Outcome>& outcomes, QTextStream& out) {
+    int timed = 0;
+    int slow = 0;
+    int scanning = 0;
+    int failed = 0;
+    for (const Outcome& o : outcomes) {
+        if (!o.pairedWith.isEmpty()) {
+            continue;
+        }
+        ++timed;
+        failed += o.failed ? 1 : 0;
+        slow += o.layerMs >= 1000.0 ? 1 : 0;
+        scanning += o.scanned ? 1 : 0;
+    }
+    out << QStringLiteral(
+               "summary: %1 timed, %2 at 1 s or more, %3 reading a large table whole, "
+               "%4 failed\n")
+               .arg(timed)
+               .arg(slow)
+               .arg(scanning)
+               .arg(failed);
 }
 
 // The last month that max(fydate) of mz_cost covers to its end, or `month` when given.
@@ -471,20 +582,27 @@ std::vector<Outcome> run(const QString& path, bool longOnly, const std::optional
     out.flush();
 
     std::vector<Outcome> outcomes;
-    out << "\nscreens' default queries, one month\n";
+    out << "\nevery statement the registered units hold, one month\n";
     out.flush();
-    const std::vector<BenchCase> units = unitCases(span);
-    if (units.empty()) {
-        out << "(no query unit with a default query is registered)\n";
+    const std::vector<BenchCase> held = heldCases(span);
+    if (held.empty()) {
+        out << "(no query unit is registered)\n";
     }
-    for (const BenchCase& bench : units) {
+    for (const BenchCase& bench : held) {
         outcomes.push_back(measure(db, path, bench, repeat, program, sizes, out));
+    }
+    out << "\nevery registered stored procedure, one month\n";
+    out.flush();
+    for (const StoredProcedure& procedure : storedProcedures()) {
+        outcomes.push_back(measureProcedure(db, procedure, span, repeat, sizes, out));
     }
     out << "\nday filters and their index forms\n";
     out.flush();
     for (const BenchCase& bench : caseList(span, longOnly)) {
         outcomes.push_back(measure(db, path, bench, repeat, program, sizes, out));
     }
+    out << '\n';
+    printSummary(outcomes, out);
     return outcomes;
 }
 
