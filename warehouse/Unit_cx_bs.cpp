@@ -144,18 +144,11 @@ void Tfrm_cx_bs::search() {
         b->setEnabled(true);
     }
     // A print is recorded with the conditions the list was searched with.
-    QMap<QString, QString> used;
-    const auto use = [&used](bool on, const char* name, const QString& value) {
-        if (on) {
-            used.insert(QString::fromLatin1(name), value);
-        }
-    };
-    use(filter.byPym, "pym", filter.pym);
-    use(filter.byName, "name", filter.name);
-    use(filter.byCategory, "dalei", filter.category);
-    use(filter.byCode, "code", filter.code);
-    use(filter.byDate, "start", filter.startDay);
-    use(filter.byDate, "end", filter.endDay);
+    QMap<QString, QString> used = warehouse::recordedConditions(filter);
+    if (filter.byDate) {
+        used.insert(QStringLiteral("start"), filter.startDay);
+        used.insert(QStringLiteral("end"), filter.endDay);
+    }
     QuickRep1_.setRecordContext(QStringLiteral("Tfrm_cx_bs"), QStringLiteral("QuickRep1"), used);
 }
 

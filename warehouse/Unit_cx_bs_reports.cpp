@@ -1,5 +1,6 @@
 #include "Unit_cx_bs_reports.h"
 
+#include "conditions.h"
 #include "database.h"
 #include "reportlayout.h"
 #include "session.h"
@@ -71,25 +72,10 @@ void fillLossList(ReportLayout& r, const QString& hospitalName) {
 }
 
 QList<Printout> printouts() {
-    const QList<FilterSpec> filters =
-        periodFilters() +
-        QList<FilterSpec>{{QStringLiteral("pym"), QStringLiteral("药品拼音码（前缀）；空为不限")},
-                          {QStringLiteral("name"), QStringLiteral("药品名称（前缀）；空为不限")},
-                          {QStringLiteral("dalei"), QStringLiteral("药品大类（前缀）；空为不限")},
-                          {QStringLiteral("code"), QStringLiteral("药品编码（前缀）；空为不限")}};
+    const QList<FilterSpec> filters = periodFilters() + goodsConditionFilters();
     return {{QStringLiteral("QuickRep1"), filters, [](Database& db, const FilterValues& v) {
-                 Filter f;
-                 f.pym = v.value(QStringLiteral("pym"));
-                 f.byPym = !f.pym.isEmpty();
-                 f.name = v.value(QStringLiteral("name"));
-                 f.byName = !f.name.isEmpty();
-                 f.category = v.value(QStringLiteral("dalei"));
-                 f.byCategory = !f.category.isEmpty();
-                 f.code = v.value(QStringLiteral("code"));
-                 f.byCode = !f.code.isEmpty();
-                 f.byDate = true;
-                 f.startDay = v.value(QStringLiteral("start"));
-                 f.endDay = v.value(QStringLiteral("end"));
+                 const Filter f{warehouse::conditionsOf(v), true, v.value(QStringLiteral("start")),
+                                v.value(QStringLiteral("end"))};
                  auto print = std::make_unique<PrintJob>();
                  buildLossList(print->layout());
                  fillLossList(print->layout(), Session::current().hospitalName);

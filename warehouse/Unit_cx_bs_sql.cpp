@@ -2,31 +2,17 @@
 
 namespace orbista::lossquery {
 
-QString patternOf(const QString& typed) {
-    return typed.trimmed().isEmpty() ? typed : likePrefix(typed);
-}
-
 Statement categoryList() {
     return {QStringLiteral("select distinct ypbigtype from yp_bs "), {}};
 }
 
 Statement losses(const Filter& f) {
     Statement s{QStringLiteral("select * from yp_bs where ypstyle like '%'"), {}};
-    const auto condition = [&s](bool on, const QString& line, const QString& param,
-                                const QString& typed) {
-        if (on) {
-            s.sql += u'\n' + line;
-            s.params.append({param, patternOf(typed)});
-        }
-    };
-    condition(f.byPym, QStringLiteral(" and  yppym like :a1 escape '\\' "), QStringLiteral(":a1"),
-              f.pym);
-    condition(f.byName, QStringLiteral("and ypname like :a2 escape '\\' "), QStringLiteral(":a2"),
-              f.name);
-    condition(f.byCategory, QStringLiteral("and ypbigtype like :a3 escape '\\' "),
-              QStringLiteral(":a3"), f.category);
-    condition(f.byCode, QStringLiteral("and ypcode like :a4 escape '\\' "), QStringLiteral(":a4"),
-              f.code);
+    warehouse::appendConditions(s, f,
+                                {QStringLiteral(" and  yppym like :a1 escape '\\' "),
+                                 QStringLiteral("and ypname like :a2 escape '\\' "),
+                                 QStringLiteral("and ypbigtype like :a3 escape '\\' "),
+                                 QStringLiteral("and ypcode like :a4 escape '\\' ")});
     if (f.byDate) {
         s.sql += QStringLiteral("\nand bsdate>=:a5 and bsdate<=:a6 ");
         s.params.append({QStringLiteral(":a5"), f.startDay});

@@ -1,30 +1,19 @@
 #pragma once
 
+#include "goodsconditions_sql.h"
 #include "queryunit.h"
 
 #include <QString>
 
 namespace orbista::lossquery {
 
-// What the loss search is narrowed by: each condition counts only when its box is checked.
-struct Filter {
-    bool byPym = true;
-    QString pym;
-    bool byName = false;
-    QString name;
-    bool byCategory = false;
-    QString category;
-    bool byCode = false;
-    QString code;
+// What the loss search is narrowed by: the drug conditions and the loss period, each counting
+// only when its box is checked.
+struct Filter : warehouse::GoodsConditions {
     bool byDate = false;
     QString startDay;  // "yyyy-mm-dd", both bounds inclusive
     QString endDay;
 };
-
-// The value a typed condition is matched with: the text as typed followed by "%" (its
-// wildcards matching themselves), or, when it is blank, the text as typed, which then
-// matches only that text.
-QString patternOf(const QString& typed);
 
 // The categories of the loss records, in the order the database returns them.
 Statement categoryList();

@@ -166,16 +166,8 @@ void Tfrm_tjpd::listLines() {
     ui_.print->setEnabled(true);
     ui_.preview->setEnabled(true);
     // A print is recorded with the day and the conditions the list was made with.
-    QMap<QString, QString> used{{QStringLiteral("start"), filter.day}};
-    const auto use = [&used](bool on, const char* name, const QString& value) {
-        if (on) {
-            used.insert(QString::fromLatin1(name), value);
-        }
-    };
-    use(filter.byPym, "pym", filter.pym);
-    use(filter.byName, "name", filter.name);
-    use(filter.byCategory, "dalei", filter.category);
-    use(filter.byCode, "code", filter.code);
+    QMap<QString, QString> used = warehouse::recordedConditions(filter);
+    used.insert(QStringLiteral("start"), filter.day);
     QuickRep1_.setRecordContext(QStringLiteral("Tfrm_tjpd"), QStringLiteral("QuickRep1"), used);
 }
 

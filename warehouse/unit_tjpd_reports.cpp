@@ -1,5 +1,6 @@
 #include "unit_tjpd_reports.h"
 
+#include "conditions.h"
 #include "database.h"
 #include "reportlayout.h"
 #include "session.h"
@@ -99,23 +100,10 @@ void fillStockTakeSheet(ReportLayout& r, const QString& hospitalName, const QStr
 }
 
 QList<Printout> printouts() {
-    const QList<FilterSpec> filters =
-        periodFilters() +
-        QList<FilterSpec>{{QStringLiteral("pym"), QStringLiteral("药品拼音码（前缀）；空为不限")},
-                          {QStringLiteral("name"), QStringLiteral("药品名称（前缀）；空为不限")},
-                          {QStringLiteral("dalei"), QStringLiteral("药品大类（前缀）；空为不限")},
-                          {QStringLiteral("code"), QStringLiteral("药品编码（前缀）；空为不限")}};
+    const QList<FilterSpec> filters = periodFilters() + goodsConditionFilters();
     return {{QStringLiteral("QuickRep1"), filters, [](Database& db, const FilterValues& v) {
-                 Filter f;
-                 f.day = v.value(QStringLiteral("start"));  // the adjustment day
-                 f.pym = v.value(QStringLiteral("pym"));
-                 f.byPym = !f.pym.isEmpty();
-                 f.name = v.value(QStringLiteral("name"));
-                 f.byName = !f.name.isEmpty();
-                 f.category = v.value(QStringLiteral("dalei"));
-                 f.byCategory = !f.category.isEmpty();
-                 f.code = v.value(QStringLiteral("code"));
-                 f.byCode = !f.code.isEmpty();
+                 // The first day of the period is the adjustment day.
+                 const Filter f{warehouse::conditionsOf(v), v.value(QStringLiteral("start"))};
                  auto print = std::make_unique<PrintJob>();
                  buildStockTakeSheet(print->layout());
                  const Session& session = Session::current();

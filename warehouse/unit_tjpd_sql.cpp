@@ -6,10 +6,6 @@ namespace orbista::priceadjustment {
 
 namespace {
 
-QString patternOf(const QString& typed) {
-    return typed.trimmed().isEmpty() ? typed : likePrefix(typed);
-}
-
 // Every goods style: the stock-take lists all of them.
 const Param kEveryStyle{QStringLiteral(":ypstyle"), QStringLiteral("%")};
 
@@ -27,21 +23,11 @@ Statement adjustmentLines(const Filter& f) {
                             DayForm::char20().named(QStringLiteral(":pd_day"), {})) +
                   QStringLiteral(" and yp_style like :ypstyle ");
     s.params.append(kEveryStyle);
-    const auto condition = [&s](bool on, const QString& line, const QString& param,
-                                const QString& typed) {
-        if (on) {
-            s.sql += u'\n' + line;
-            s.params.append({param, patternOf(typed)});
-        }
-    };
-    condition(f.byPym, QStringLiteral("and pym like :a1 escape '\\' "), QStringLiteral(":a1"),
-              f.pym);
-    condition(f.byName, QStringLiteral("and pinming like :a2 escape '\\' "), QStringLiteral(":a2"),
-              f.name);
-    condition(f.byCategory, QStringLiteral("and ypbigtype like :a3 escape '\\' "),
-              QStringLiteral(":a3"), f.category);
-    condition(f.byCode, QStringLiteral("and ypcode like :a4 escape '\\' "), QStringLiteral(":a4"),
-              f.code);
+    warehouse::appendConditions(s, f,
+                                {QStringLiteral("and pym like :a1 escape '\\' "),
+                                 QStringLiteral("and pinming like :a2 escape '\\' "),
+                                 QStringLiteral("and ypbigtype like :a3 escape '\\' "),
+                                 QStringLiteral("and ypcode like :a4 escape '\\' ")});
     s.sql += QStringLiteral("\norder by ypbigtype,ypcode,pym");
     return s;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "goodsconditions_sql.h"
 #include "queryunit.h"
 
 #include <QString>
@@ -8,16 +9,8 @@ namespace orbista::priceadjustment {
 
 // What the stock-take list of one adjustment day is narrowed by: each condition counts only
 // when its box is checked.
-struct Filter {
+struct Filter : warehouse::GoodsConditions {
     QString day;  // "yyyy-mm-dd"
-    bool byPym = true;
-    QString pym;
-    bool byName = false;
-    QString name;
-    bool byCategory = false;
-    QString category;
-    bool byCode = false;
-    QString code;
 };
 
 // Every category that has stock-take lines, of any store.

@@ -1,0 +1,59 @@
+#include "goodsconditions_sql.h"
+
+namespace orbista::warehouse {
+
+namespace {
+
+const QString kPym = QStringLiteral("pym");
+const QString kName = QStringLiteral("name");
+const QString kCategory = QStringLiteral("dalei");
+const QString kCode = QStringLiteral("code");
+
+}  // namespace
+
+QString patternOf(const QString& typed) {
+    return typed.trimmed().isEmpty() ? typed : likePrefix(typed);
+}
+
+void appendConditions(Statement& s, const GoodsConditions& c, const ConditionLines& lines) {
+    const auto condition = [&s](bool on, const QString& line, const QString& param,
+                                const QString& typed) {
+        if (on) {
+            s.sql += u'\n' + line;
+            s.params.append({param, patternOf(typed)});
+        }
+    };
+    condition(c.byPym, lines.pym, QStringLiteral(":a1"), c.pym);
+    condition(c.byName, lines.name, QStringLiteral(":a2"), c.name);
+    condition(c.byCategory, lines.category, QStringLiteral(":a3"), c.category);
+    condition(c.byCode, lines.code, QStringLiteral(":a4"), c.code);
+}
+
+GoodsConditions conditionsOf(const QMap<QString, QString>& values) {
+    GoodsConditions c;
+    c.pym = values.value(kPym);
+    c.byPym = !c.pym.isEmpty();
+    c.name = values.value(kName);
+    c.byName = !c.name.isEmpty();
+    c.category = values.value(kCategory);
+    c.byCategory = !c.category.isEmpty();
+    c.code = values.value(kCode);
+    c.byCode = !c.code.isEmpty();
+    return c;
+}
+
+QMap<QString, QString> recordedConditions(const GoodsConditions& c) {
+    QMap<QString, QString> recorded;
+    const auto use = [&recorded](bool on, const QString& name, const QString& value) {
+        if (on) {
+            recorded.insert(name, value);
+        }
+    };
+    use(c.byPym, kPym, c.pym);
+    use(c.byName, kName, c.name);
+    use(c.byCategory, kCategory, c.category);
+    use(c.byCode, kCode, c.code);
+    return recorded;
+}
+
+}  // namespace orbista::warehouse
