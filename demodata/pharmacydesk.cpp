@@ -240,10 +240,16 @@ void PharmacyDesk::restockAndBalance(Database& db, const QDate& lastDay) {
     };
     QMap<Key, QMap<QString, Money>> movements;
     QMap<Key, Money> sold;  // the first month's sales
+    QStringList months;     // every month of the span, in order
     for (net->first(); !net->eof(); net->next()) {
         const Key key{net->text(u"depa"), net->text(u"yp_style")};
-        movements[key][net->text(u"month")] = net->money(u"amount");
+        const QString month = net->text(u"month");
+        movements[key][month] = net->money(u"amount");
+        if (!months.contains(month)) {
+            months.append(month);
+        }
     }
+    months.sort();
     auto firstSales = db.query(QStringLiteral(
         "select depa, yp_style, sum(isnull(fyprice,0)*isnull(fynum,0)) as amount from mz_ypout_x "
         "where substr(fydate,1,7) = (select min(substr(fydate,1,7)) from mz_ypout_x) "
@@ -253,14 +259,15 @@ void PharmacyDesk::restockAndBalance(Database& db, const QDate& lastDay) {
             firstSales->money(u"amount");
     }
     for (auto it = movements.cbegin(); it != movements.cend(); ++it) {
-        // One and a half months' sales on the shelves, in whole yuan.
+        // One and a half months' sales on the shelves, in whole yuan; a month without any
+        // movement keeps the balance it opened with.
         Money balance = Money::fromYuan((sold.value(it.key()) * 3).raw() / 2 / Money::kScale);
-        for (auto month = it->cbegin(); month != it->cend(); ++month) {
+        for (const QString& month : months) {
             db.append(QStringLiteral("yf_jc"),
                       {QStringLiteral("depa"), QStringLiteral("jcmonth"),
                        QStringLiteral("yp_style"), QStringLiteral("jcmoney")},
-                      {it.key().depa, month.key(), it.key().style, balance.toString(2)});
-            balance += month.value();
+                      {it.key().depa, month, it.key().style, balance.toString(2)});
+            balance += it->value(month);
         }
     }
 }

@@ -1,11 +1,13 @@
 #include "pharmacyqueries_sql.h"
 
+#include "Unit_yuexiao_x_sql.h"
 #include "queryunit.h"
 
 namespace orbista {
 
 void registerPharmacyQueries() {
-    // One line per screen's query unit.
+    registerQueryUnit(monthlysales::queryUnit(monthlysales::Side::Western));
+    registerQueryUnit(monthlysales::queryUnit(monthlysales::Side::Chinese));
 }
 
 }  // namespace orbista

@@ -1,5 +1,8 @@
 #include "pharmacyscreens.h"
 
+#include "Unit_yuexiao_x.h"
+#include "Unit_yuexiao_x_reports.h"
+#include "database.h"
 #include "pharmacyqueries_sql.h"
 #include "screenregistry.h"
 
@@ -7,7 +10,12 @@ namespace orbista {
 
 void registerPharmacyScreens() {
     registerPharmacyQueries();
-    // One registerScreen() per window.
+    for (const monthlysales::Variant& v : monthlysales::variants()) {
+        registerScreen(
+            {v.className,
+             [&v](QWidget* owner) { return new MonthlySalesScreen(Database::shared(), v, owner); },
+             v.unitName, monthlysales::printouts(v), v.caption});
+    }
 }
 
 }  // namespace orbista

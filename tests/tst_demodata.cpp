@@ -2,9 +2,11 @@
 // tables, stays whose state agrees with their history, refunds that point at charges, and
 // the awkward rows real data has.
 
+#include "Unit_yuexiao_x_sql.h"
 #include "database.h"
 #include "demogenerator.h"
 #include "outpatientdesk.h"
+#include "pharmacyqueries_sql.h"
 #include "testsupport.h"
 
 #include <QTemporaryDir>
@@ -30,6 +32,7 @@ class DemoDataTest : public QObject {
     void transfersLeaveTheDepartmentTheStayWasIn();
     void refundsPointAtRefundedCharges();
     void pharmacyOneHasShortStock();
+    void pharmacyBalancesCarryForward();
     void everyGoodsKindIsCatalogued_data();
     void everyGoodsKindIsCatalogued();
     void outpatientFeeNamesAppear_data();
@@ -65,6 +68,58 @@ void DemoDataTest::initTestCase() {
     demo::generateDemo(options);
     db_ = std::make_unique<Database>();
     db_->openSqlite(dir_.filePath(QStringLiteral("orbista.db")));
+}
+
+// Across a month's end: each outpatient pharmacy's March statement opens with its stored
+// March balance and closes with its stored April one, to the fen, on both sides, and its
+// receipts less sales and losses are exactly the difference.
+void DemoDataTest::pharmacyBalancesCarryForward() {
+    QTemporaryDir dir;
+    demo::DemoOptions options;
+    options.directory = test::freshDir(dir);
+    options.days = 40;
+    options.seed = 5;
+    options.end = QDate(2024, 4, 5);
+    demo::generateDemo(options);
+    Database db;
+    db.openSqlite(dir.filePath(QStringLiteral("orbista.db")));
+    registerPharmacyQueries();
+    using monthlysales::Side;
+    const auto stored = [&db](const QString& depa, const QString& month, Side side) {
+        const QString styles = side == Side::Western ? QStringLiteral("yp_style not in ('20','21')")
+                                                     : QStringLiteral("yp_style in ('20','21')");
+        return db
+            .query(QStringLiteral("select isnull(sum(jcmoney),0) from yf_jc where depa=:a1 and "
+                                  "jcmonth=:a2 and ") +
+                       styles,
+                   {{QStringLiteral(":a1"), depa}, {QStringLiteral(":a2"), month}})
+            ->money(0, 0);
+    };
+    int nonEmpty = 0;
+    for (const char* depa : {"01", "02", "03", "04", "05"}) {
+        for (const Side side : {Side::Western, Side::Chinese}) {
+            auto row = monthlysales::summary(db, side, QStringLiteral("2024-03-01"),
+                                             QStringLiteral("2024-03-31"), QLatin1String(depa));
+            row->first();
+            const QString closing =
+                side == Side::Western ? QStringLiteral("jine8") : QStringLiteral("jine10");
+            const QString where = QStringLiteral("%1 %2").arg(QLatin1String(depa)).arg(int(side));
+            QVERIFY2(row->money(u"jine1") == stored(QLatin1String(depa), "2024-03", side),
+                     qPrintable(where));
+            QVERIFY2(row->money(closing) == stored(QLatin1String(depa), "2024-04", side),
+                     qPrintable(where));
+            Money received;
+            for (const char* column : {"jine2", "jine3", "jine4", "jine5"}) {
+                received += row->money(QString::fromLatin1(column));
+            }
+            QVERIFY2(
+                row->money(u"jine1") + received - row->money(u"jine7") - row->money(u"bs_yuan") ==
+                    row->money(closing),
+                qPrintable(where));
+            nonEmpty += row->money(u"jine7").isZero() ? 0 : 1;
+        }
+    }
+    QVERIFY(nonEmpty >= 5);
 }
 
 qint64 DemoDataTest::count(const QString& sql, const Params& params) {

@@ -8,6 +8,7 @@
 #include "outpatientdeskfixture.h"
 #include "outpatientfixture.h"
 #include "paginator.h"
+#include "pharmacyfixture.h"
 #include "printrecord.h"
 #include "screenregistry.h"
 #include "screens.h"
@@ -101,6 +102,9 @@ void TestExport::init() {
     test::insertWarehouseLines(*db);
     test::insertLossRecords(*db);
     test::insertPriceAdjustments(*db);
+    // Pharmacy dispensing, receipts, losses and balances of the same days.
+    test::insertPharmacyDrugs(*db);
+    test::insertPharmacyMovements(*db);
     test::insertRows(*db, QStringLiteral("data_xtconfig"),
                      QStringLiteral("neirong\n测试县人民医院"));
     test::insertRows(*db, QStringLiteral("data_oper"),

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace orbista {
+class Database;
+}
+
+namespace orbista::test {
+
+// Drugs of the pharmacy fixtures: ordinary and special western drugs, patent and herbal
+// medicine (data_yp_x), with their categories.
+void insertPharmacyDrugs(Database& db);
+// Dispensed lines (mz_ypout_x) of pharmacies "01", "02" and "03" around 2026-03-01..02, the
+// receipts (yf_rk), losses (yf_bs) and March opening balances (yf_jc) of the monthly sales
+// statements.
+void insertPharmacyMovements(Database& db);
+
+}  // namespace orbista::test
