@@ -3,11 +3,15 @@
 #include "dayindexes.h"
 #include "sqlitefunctions.h"
 #include "tsqladapter.h"
+#include "workprogress.h"
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -37,6 +41,20 @@ QString errorText(const QSqlError& error) {
 // Long enough to ride out another workstation's short write, short enough that an operator
 // who meets a long one hears about it soon.
 std::atomic<int> busyTimeoutMs{5000};
+
+// SQLite asks this every few thousand steps of a statement; non-zero interrupts it. The
+// long-work window's tick runs here, so it keeps painting while a statement runs.
+int onSqliteProgress(void*) {
+    return workprogress::interruptPending() ? 1 : 0;
+}
+
+void followSqliteProgress(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        sqlite3* sqlite = *static_cast<sqlite3* const*>(handle.constData());
+        sqlite3_progress_handler(sqlite, 4000, &onSqliteProgress, nullptr);
+    }
+}
 
 // Values are bound as the drivers expect them; money goes as exact text.
 QVariant bindable(const QVariant& value) {
@@ -118,6 +136,7 @@ void Database::openWith(QSqlDatabase db, Dialect dialect, const QString& what) {
     dialect_ = dialect;
     if (db.driverName() == u"QSQLITE") {
         installExactMoneyFunctions(db);
+        followSqliteProgress(db);
     }
 }
 
@@ -224,7 +243,18 @@ void Database::finishPendingFetch() {
     }
 }
 
+void Database::stopIfCancelled() {
+    // A stop pressed between two statements of the work ends it before the next one.
+    if (!workprogress::keepGoing()) {
+        workprogress::takeCancel();
+        throw cancelled();
+    }
+}
+
 DbError Database::failure(const QSqlError& error) const {
+    if (workprogress::takeCancel()) {
+        return cancelled();
+    }
     const DbFault fault = classifyDbError(error, isOpen(), handle().driverName() == u"QSQLITE");
     return DbError(errorText(error), fault);
 }
@@ -255,6 +285,7 @@ std::unique_ptr<QSqlQuery> Database::run(const QString& sql, const Params& param
                                          Access access) {
     ensureOpen();
     finishPendingFetch();
+    stopIfCancelled();
     const bool repeatable = access == Access::Read && transactions_ == 0;
     try {
         return runOnce(sql, params, forwardOnly);
@@ -263,6 +294,7 @@ std::unique_ptr<QSqlQuery> Database::run(const QString& sql, const Params& param
             case DbFault::Busy:
                 throw DbError(busyMessage(e.message()), DbFault::Busy);
             case DbFault::Other:
+            case DbFault::Cancelled:
                 throw;
             case DbFault::ConnectionLost:
                 dropBroken();
@@ -280,6 +312,8 @@ std::unique_ptr<QSqlQuery> Database::run(const QString& sql, const Params& param
         switch (e.fault()) {
             case DbFault::Busy:
                 throw DbError(busyMessage(e.message()), DbFault::Busy);
+            case DbFault::Cancelled:
+                throw;
             case DbFault::Other:
                 if (isOpen()) {
                     throw;  // the server answered: the statement itself failed
@@ -337,6 +371,7 @@ QStringList Database::registeredProcedures() {
 std::unique_ptr<ResultSet> Database::call(ProcedureCall& call) {
     ensureOpen();
     finishPendingFetch();
+    stopIfCancelled();
     if (dialect_ == Dialect::SqlServer) {
         return callSqlServer(call);
     }

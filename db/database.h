@@ -32,6 +32,11 @@ class DbError : public std::runtime_error {
     DbFault fault_;
 };
 
+// What work stopped by the operator fails with.
+inline DbError cancelled() {
+    return DbError(QStringLiteral("已取消"), DbFault::Cancelled);
+}
+
 // One parameter of a stored-procedure call. `sqlType` is the declared T-SQL type of the
 // procedure's parameter ("varchar(10)", "money"); output parameters need it.
 struct ProcParam {
@@ -165,6 +170,7 @@ class Database {
                                    Access access);
     std::unique_ptr<QSqlQuery> runOnce(const QString& sql, const Params& params, bool forwardOnly);
     DbError failure(const QSqlError& error) const;
+    static void stopIfCancelled();
     std::unique_ptr<ResultSet> callSqlServer(ProcedureCall& call);
 
     QString connectionName_;

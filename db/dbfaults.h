@@ -12,6 +12,7 @@ enum class DbFault {
     Other,
     Busy,            // another workstation holds a lock: try again later
     ConnectionLost,  // the server went away or the network dropped
+    Cancelled,       // the operator stopped the work (workprogress.h)
 };
 
 // Which kind of failure a driver error is. `connectionOpen` false means the connection was

@@ -1,6 +1,7 @@
 #include "resultset.h"
 
 #include "database.h"
+#include "workprogress.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -14,6 +15,7 @@ namespace orbista {
 namespace {
 
 constexpr int kFetchBatch = 256;
+constexpr int kRowsPerTick = 256;
 constexpr int kLengthBits = 20;
 constexpr std::int64_t kMaxTextLength = (std::int64_t{1} << kLengthBits) - 1;
 
@@ -79,9 +81,12 @@ void ResultSet::detach() {
 }
 
 int ResultSet::fetchMore(int rows) {
-    if (!query_) {
+    // A grid repainted while the long-work window pumps events may ask for more of the
+    // result that is arriving right now; it gets those rows when they are in.
+    if (!query_ || fetching_) {
         return 0;
     }
+    const FetchGuard guard(fetching_);
     if (owner_) {
         owner_->pendingFetch_ = this;
     }
@@ -91,18 +96,25 @@ int ResultSet::fetchMore(int rows) {
             const QSqlError error = query_->lastError();
             detach();
             if (error.isValid() && error.type() != QSqlError::NoError) {
-                throw DbError(error.text());
+                throw workprogress::takeCancel() ? cancelled() : DbError(error.text());
             }
             break;
         }
         appendRow(*query_);
         ++arrived;
+        // Rows streaming from a server tell the long-work window how far it got.
+        if (arrived % kRowsPerTick == 0 && !workprogress::rowsArrived(kRowsPerTick)) {
+            detach();
+            workprogress::takeCancel();
+            throw cancelled();
+        }
     }
+    workprogress::rowsArrived(arrived % kRowsPerTick);
     return arrived;
 }
 
 void ResultSet::fetchAll() {
-    while (query_) {
+    while (query_ && !fetching_) {
         fetchMore(1 << 16);
     }
 }
@@ -117,7 +129,7 @@ bool ResultSet::isEmpty() {
 }
 
 bool ResultSet::ensureRow(int row) {
-    while (row >= rowCount_ && query_) {
+    while (row >= rowCount_ && query_ && !fetching_) {
         fetchMore(kFetchBatch);
     }
     return row < rowCount_;

@@ -140,6 +140,14 @@ class ResultSet {
     bool eof_ = true;
     std::unique_ptr<QSqlQuery> query_;
     Database* owner_ = nullptr;
+    bool fetching_ = false;  // inside fetchMore
+    struct FetchGuard {
+        explicit FetchGuard(bool& flag) : flag_(flag) { flag_ = true; }
+        ~FetchGuard() { flag_ = false; }
+        FetchGuard(const FetchGuard&) = delete;
+        FetchGuard& operator=(const FetchGuard&) = delete;
+        bool& flag_;
+    };
 };
 
 }  // namespace orbista

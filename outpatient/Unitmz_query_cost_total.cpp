@@ -126,20 +126,31 @@ void Tfrmmz_query_cost_total::SpeedButton1Click() {
 
 void Tfrmmz_query_cost_total::runQuery() {
     const costtotal::Filter filter = currentFilter();
-    if (ADOQuerymz_cost.reset(db_.query(costtotal::chargeRows(filter))).isEmpty()) {
+    auto charges = db_.query(costtotal::chargeRows(filter));
+    if (charges->isEmpty()) {
+        ADOQuerymz_cost.reset(std::move(charges));
         message(QStringLiteral("没有数据"), QStringLiteral("系统操作提示："));
         filterBoxOf(filter.mode)->setFocus();
         return;
     }
-    refill(filter);
+    // The grids change only once everything is in: work stopped half-way (or failed)
+    // leaves the screen as it was.
+    charges->fetchAll();
+    refill(filter, std::move(charges));
 }
 
-void Tfrmmz_query_cost_total::refill(const costtotal::Filter& filter) {
+void Tfrmmz_query_cost_total::refill(const costtotal::Filter& filter,
+                                     std::unique_ptr<ResultSet> charges) {
     const costtotal::Refill done = costtotal::refillTotals(db_, filter);
+    auto totals = done.done ? db_.query(costtotal::totalsTableStatement()) : nullptr;
+    if (totals) {
+        totals->fetchAll();
+    }
+    ADOQuerymz_cost.reset(std::move(charges));
     if (!done.done) {
         return;  // no outpatient fee items set up: mz_total and its total stay as they were
     }
-    ADOQuerytotal.reset(db_.query(costtotal::totalsTableStatement()));
+    ADOQuerytotal.reset(std::move(totals));
     statisticsTotal_ = done.total;
     refilled_ = Refilled{filter, codeOfItem(ui_.ComboBox1->currentText())};
     ui_.fysum->setText(QStringLiteral("合计：￥") + done.total.toString(2));

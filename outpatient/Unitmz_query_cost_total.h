@@ -62,7 +62,7 @@ class Tfrmmz_query_cost_total : public QueryScreen {
     costtotal::Filter currentFilter() const;
     costtotal::PrintTexts printTexts();
     void runQuery();
-    void refill(const costtotal::Filter& filter);
+    void refill(const costtotal::Filter& filter, std::unique_ptr<ResultSet> charges);
 
     Database& db_;
     const Ui ui_;

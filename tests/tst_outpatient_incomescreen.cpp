@@ -3,6 +3,7 @@
 #include "Unitmz_query_cost_total.h"
 #include "Unitmz_query_cost_total_reports.h"
 #include "database.h"
+#include "longworkwindow.h"
 #include "paginator.h"
 #include "prompts.h"
 #include "resultgrid.h"
@@ -137,6 +138,7 @@ class TestOutpatientIncomeScreen : public QObject {
     void codeLookupsRefuseUnknownCodes_data();
     void codeLookupsRefuseUnknownCodes();
     void emptyResultKeepsPreviousTotals();
+    void cancelledRefillLeavesTheScreenAsItWas();
     void printChoice_data();
     void printChoice();
     void refusedPrintTypes_data();
@@ -305,6 +307,52 @@ void TestOutpatientIncomeScreen::emptyResultKeepsPreviousTotals() {
     QCOMPARE(totalsTable(*db_), before);
     QCOMPARE(s.totalRows(), 4);
     QCOMPARE(s.fysum(), fysum);
+}
+
+// The progress window of a long refill (shown at once here) names the screen, counts the rows
+// read, and its "取消" pressed while mz_total is being rewritten stops the work: mz_total, the
+// grids and the total stay as they were, and the operator is told it was cancelled.
+void TestOutpatientIncomeScreen::cancelledRefillLeavesTheScreenAsItWas() {
+    Screen s(*db_);
+    s.choose(QStringLiteral("rb_All"), {}, {}, {}, {});
+    s.query();
+    const QStringList before = totalsTable(*db_);
+    QCOMPARE(before.size(), 4);
+    const int listed = s.listedRows();
+    const QString fysum = s.fysum();
+
+    LongWorkWindow::setDelay(0);
+    QString windowTitle;
+    QString rowsRead;
+    db_->setFaultHook([&](const QString& sql) {
+        if (sql.startsWith(QLatin1String("insert into mz_total")) && windowTitle.isEmpty()) {
+            auto* window = s.dialog.findChild<QDialog*>(QStringLiteral("longWorkWindow"));
+            if (window) {
+                windowTitle = window->windowTitle();
+                rowsRead = test::control<QLabel>(window, "longWorkRows")->text();
+                test::control<QPushButton>(window, "longWorkCancel")->click();
+            }
+        }
+        return false;
+    });
+    s.setRange(QDate(2026, 3, 1), QDate(2026, 3, 1));
+    s.query();
+    db_->setFaultHook({});
+    LongWorkWindow::setDelay(1000);
+
+    QCOMPARE(windowTitle, s.dialog.windowTitle());
+    QVERIFY2(rowsRead.startsWith(QStringLiteral("已读取：")), qPrintable(rowsRead));
+    QCOMPARE(prompts_->texts(), QStringList{QStringLiteral("已取消")});
+    QCOMPARE(totalsTable(*db_), before);
+    QCOMPARE(s.listedRows(), listed);
+    QCOMPARE(s.totalRows(), 4);
+    QCOMPARE(s.fysum(), fysum);
+    QVERIFY(!s.dialog.findChild<QDialog*>(QStringLiteral("longWorkWindow")));
+
+    s.setRange(QDate(2026, 3, 1), QDate(2026, 3, 1));  // the message re-activated the screen
+    s.query();                                         // and the next press runs to the end
+    QCOMPARE(s.listedRows(), 3);
+    QVERIFY(totalsTable(*db_) != before);
 }
 
 void TestOutpatientIncomeScreen::printChoice_data() {

@@ -5,6 +5,7 @@
 #include "storedprocedures.h"
 #include "testsupport.h"
 #include "tsqlchecker.h"
+#include "workprogress.h"
 
 #include <QFile>
 
@@ -82,6 +83,8 @@ class TestOutpatientTotals : public QObject {
     void wholeDepartmentTotalsEveryCharge();
     void emptyFeeTableLeavesTotalsAlone();
     void interruptedRefillKeepsPreviousTotals();
+    void cancelledRefillKeepsPreviousTotals_data();
+    void cancelledRefillKeepsPreviousTotals();
     void doctorIncomeMatchesTrimmedName();
     void doctorSummaryOverEmptyRange();
     void crossTabMatchesIndependentSums_data();
@@ -214,6 +217,58 @@ void TestOutpatientTotals::interruptedRefillKeepsPreviousTotals() {
     f.endDay = QStringLiteral("2026-03-03");
     QVERIFY_THROWS_EXCEPTION(DbError, costtotal::refillTotals(*db_, f));
     QCOMPARE(totalsTable(*db_), before);
+}
+
+void TestOutpatientTotals::cancelledRefillKeepsPreviousTotals_data() {
+    QTest::addColumn<QString>("pressedAt");
+    QTest::newRow("while totalling") << "select sum(fyprice)";
+    QTest::newRow("while emptying mz_total") << "delete mz_total";
+    QTest::newRow("after the first new row") << "insert into mz_total";
+}
+
+// "取消" pressed at any point of a refill (long here: thousands of charges to total) stops
+// it, reports the stop, and leaves mz_total as it was.
+void TestOutpatientTotals::cancelledRefillKeepsPreviousTotals() {
+    QFETCH(QString, pressedAt);
+    costtotal::Filter f;
+    f.startDay = f.endDay = QStringLiteral("2026-03-01");
+    costtotal::refillTotals(*db_, f);
+    const QStringList before = totalsTable(*db_);
+    QCOMPARE(before.size(), 3);
+    {
+        Transaction many(*db_);
+        for (int i = 0; i < 3000; ++i) {
+            db_->append(QStringLiteral("mz_cost"), {"code", "fydate", "fyname", "fyprice"},
+                        {QStringLiteral("L%1").arg(i), QStringLiteral("2026-03-02 10:00:00"),
+                         QStringLiteral("费%1").arg(i % 40), QStringLiteral("1.00")});
+        }
+        many.commit();
+    }
+    bool pressed = false;
+    qint64 ticks = 0;
+    db_->setFaultHook([&](const QString& sql) {
+        pressed = pressed || sql.startsWith(pressedAt);
+        return false;
+    });
+    f.startDay = QStringLiteral("2026-03-02");
+    f.endDay = QStringLiteral("2026-03-03");
+    try {
+        const ProgressScope followed([&](qint64) {
+            ++ticks;
+            return !pressed;
+        });
+        costtotal::refillTotals(*db_, f);
+        QFAIL("the refill ran to its end");
+    } catch (const DbError& e) {
+        QCOMPARE(e.fault(), DbFault::Cancelled);
+        QCOMPARE(e.message(), QStringLiteral("已取消"));
+    }
+    db_->setFaultHook({});
+    QVERIFY(ticks > 0);
+    QCOMPARE(totalsTable(*db_), before);
+    // The connection is fit for the next refill.
+    QVERIFY(costtotal::refillTotals(*db_, f).done);
+    QCOMPARE(totalsTable(*db_).size(), 42);
 }
 
 void TestOutpatientTotals::doctorIncomeMatchesTrimmedName() {

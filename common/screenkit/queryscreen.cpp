@@ -2,6 +2,7 @@
 
 #include "codeentry.h"
 #include "database.h"
+#include "longworkwindow.h"
 #include "resultgrid.h"
 #include "session.h"
 
@@ -221,11 +222,16 @@ bool QueryScreen::guarded(const std::function<void()>& work, bool waitCursor) {
     }
     bool ok = true;
     try {
+        const LongWorkWindow followed(this, windowTitle());
         work();
     } catch (const DbError& e) {
         ok = false;
         restoreCursor(waitCursor);
-        prompter().errorBox(this, e.message());
+        if (e.fault() == DbFault::Cancelled) {
+            prompter().simpleMessage(this, e.message());
+        } else {
+            prompter().errorBox(this, e.message());
+        }
     } catch (const std::exception& e) {
         ok = false;
         restoreCursor(waitCursor);
