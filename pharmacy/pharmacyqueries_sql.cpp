@@ -1,6 +1,7 @@
 #include "pharmacyqueries_sql.h"
 
 #include "Unit_yuexiao_x_sql.h"
+#include "pc_chaxun_sql.h"
 #include "queryunit.h"
 
 namespace orbista {
@@ -8,6 +9,7 @@ namespace orbista {
 void registerPharmacyQueries() {
     registerQueryUnit(monthlysales::queryUnit(monthlysales::Side::Western));
     registerQueryUnit(monthlysales::queryUnit(monthlysales::Side::Chinese));
+    registerQueryUnit(stocktake::queryUnit());
 }
 
 }  // namespace orbista

@@ -3,7 +3,10 @@
 #include "Unit_yuexiao_x.h"
 #include "Unit_yuexiao_x_reports.h"
 #include "database.h"
+#include "pc_chaxun.h"
+#include "pc_chaxun_reports.h"
 #include "pharmacyqueries_sql.h"
+#include "screenfactory.h"
 #include "screenregistry.h"
 
 namespace orbista {
@@ -16,6 +19,9 @@ void registerPharmacyScreens() {
              [&v](QWidget* owner) { return new MonthlySalesScreen(Database::shared(), v, owner); },
              v.unitName, monthlysales::printouts(v), v.caption});
     }
+    registerScreen({QStringLiteral("Tfrm_pchaxun"), factoryOf<Tfrm_pchaxun>(),
+                    QStringLiteral("pc_chaxun"), stocktake::printouts(),
+                    QStringLiteral("药品盘存查询")});
 }
 
 }  // namespace orbista

@@ -51,4 +51,22 @@ void insertPharmacyMovements(Database& db) {
     )"));
 }
 
+void insertStockTakes(Database& db) {
+    insertRows(db, QStringLiteral("yf_pc"), QStringLiteral(R"(
+        style | depa | ypbigtype | ypcode | ypname          | ypunit | ypgg  | ph       | ypyxq    | zmcount | pccount | lsprice | pfprice | pcdate              | memo    | recman | pym   | status
+        01    | 01   | 抗生素    | X01    | 阿莫西林胶囊    | 盒     | 0.25g | 25010101 | 20270131 | 10      | 12      | 12.50   | 10.00   | 2026-03-01 17:00:00 | 盘盈    | 药师甲 | amxl  | 1
+        01    | 01   | 抗生素    | X04    | 头孢克肟片      | 盒     | 0.1g  | 25020101 | 20270228 | 8       | 5       | 1.2345  | 1.00    | 2026-03-01 17:00:00 | 盘亏    | 药师甲 | tbkw  | 0
+        01    | 01   | 抗生素    | X05    | O'Neil 10%霉素  | 支     | 1g    | 25020102 | 20270228 | 4       | 4       | 3.00    | 2.50    | 2026-03-01 23:59:59 |         | 药师甲 | onm   | 1
+        01    | 01   | 抗生素    | X06    | 红霉素肠溶片    | 瓶     | 0.125g| 25020103 | 20270228 | 3       | NULL    | 2.10    | 1.80    | 2026-03-01 17:00:00 | 未盘点  | 药师甲 | hms   | 1
+        01    | 01   | 抗生素    | X01    | 阿莫西林胶囊    | 盒     | 0.25g | 25010101 | 20270131 | 10      | 10      | 12.50   | 10.00   | 2026-03-02 17:00:00 |         | 药师甲 | amxl  | 1
+        01    | 01   | 抗生素类  | X07    | 青霉素          | 支     | 80万  | 25030101 | 20270228 | 5       | 6       | 0.80    | 0.60    | 2026-03-01 17:00:00 |         | 药师甲 | qms   | 1
+        01    | 03   | 抗生素    | X01    | 阿莫西林胶囊    | 盒     | 0.25g | 25010101 | 20270131 | 20      | 20      | 12.50   | 10.00   | 2026-03-01 17:00:00 |         | 药师丙 | amxl  | 1
+    )"));
+    insertRows(db, QStringLiteral("data_ypbigtype"), QStringLiteral(R"(
+        code | name
+        01   | 抗生素
+        02   | 抗生素类
+    )"));
+}
+
 }  // namespace orbista::test

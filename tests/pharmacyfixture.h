@@ -14,4 +14,9 @@ void insertPharmacyDrugs(Database& db);
 // statements.
 void insertPharmacyMovements(Database& db);
 
+// Stock-take lines (yf_pc) of pharmacy "01", category "抗生素", on 2026-03-01: a surplus, a
+// shortfall, an even count and an uncounted line, with lines of another day, category and
+// pharmacy around them.
+void insertStockTakes(Database& db);
+
 }  // namespace orbista::test

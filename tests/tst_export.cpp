@@ -105,6 +105,7 @@ void TestExport::init() {
     // Pharmacy dispensing, receipts, losses and balances of the same days.
     test::insertPharmacyDrugs(*db);
     test::insertPharmacyMovements(*db);
+    test::insertStockTakes(*db);
     test::insertRows(*db, QStringLiteral("data_xtconfig"),
                      QStringLiteral("neirong\n测试县人民医院"));
     test::insertRows(*db, QStringLiteral("data_oper"),
