@@ -1,6 +1,7 @@
 #include "pharmacyqueries_sql.h"
 
 #include "Unit_yuexiao_x_sql.h"
+#include "Unitfrm_yfxs_query_sql.h"
 #include "pc_chaxun_sql.h"
 #include "queryunit.h"
 
@@ -10,6 +11,9 @@ void registerPharmacyQueries() {
     registerQueryUnit(monthlysales::queryUnit(monthlysales::Side::Western));
     registerQueryUnit(monthlysales::queryUnit(monthlysales::Side::Chinese));
     registerQueryUnit(stocktake::queryUnit());
+    for (const pharmacysales::Variant& v : pharmacysales::variants()) {
+        registerQueryUnit(pharmacysales::queryUnit(v));
+    }
 }
 
 }  // namespace orbista

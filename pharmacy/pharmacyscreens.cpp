@@ -2,6 +2,8 @@
 
 #include "Unit_yuexiao_x.h"
 #include "Unit_yuexiao_x_reports.h"
+#include "Unitfrm_yfxs_query.h"
+#include "Unitfrm_yfxs_query_reports.h"
 #include "database.h"
 #include "pc_chaxun.h"
 #include "pc_chaxun_reports.h"
@@ -22,6 +24,12 @@ void registerPharmacyScreens() {
     registerScreen({QStringLiteral("Tfrm_pchaxun"), factoryOf<Tfrm_pchaxun>(),
                     QStringLiteral("pc_chaxun"), stocktake::printouts(),
                     QStringLiteral("药品盘存查询")});
+    for (const pharmacysales::Variant& v : pharmacysales::variants()) {
+        registerScreen(
+            {v.className,
+             [&v](QWidget* owner) { return new PharmacySalesScreen(Database::shared(), v, owner); },
+             v.unitName, pharmacysales::printouts(v), v.caption});
+    }
 }
 
 }  // namespace orbista

@@ -91,6 +91,11 @@ void TestExport::init() {
         code | fydate              | fycode | fybigtype | fyname | fynum | fyprice | fydepa | fydoctor | recman | fystatus | jzdate              | jzman
         2002 | 2026-02-27 10:00:00 | F8     | 护理费    | 护理   | 2     | 15.5    | 外科   | 李四     | 孙丽萍 | 已结     | 2026-03-02 23:00:00 | 胡桂芳
     )"));
+    // A drug charged on the ward, for the inpatient pharmacy's sales.
+    test::insertRows(*db, QStringLiteral("zy_cost"), QStringLiteral(R"(
+        code | fydate              | fycode | fybigtype | fyname | fynum | fyprice | fydepa | fydoctor | recman | yp_style
+        1001 | 2026-03-01 10:00:00 | D1     | 西药费    | 头孢   | 2     | 6.4     | 内科   | 王建国   | 孙丽萍 | 01
+    )"));
     // Medicine charged at the paediatric desk (department "04", what a finance operator's
     // consumption table covers), for the financial reports.
     test::insertRows(*db, QStringLiteral("mz_cost"), QStringLiteral(R"(

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "queryunit.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace orbista {
+class Database;
+class ResultSet;
+}  // namespace orbista
+
+namespace orbista::pharmacysales {
+
+// One line per department (@bz "1") or per doctor ("2").
+enum class Grouping { Department, Doctor };
+
+// One window of the two sales queries: everything in which they differ.
+struct Variant {
+    QString className;  // "Tfrm_yfxs_query"
+    QString unitName;   // "Unitfrm_yfxs_query"
+    QString caption;
+    QString procedure;  // mzfy_query or zy_fy_query
+    QString heading;    // the printed title, its characters spaced
+};
+
+// Tfrm_yfxs_query (outpatient) and Tfrm_zyfy_total (inpatient).
+const QList<Variant>& variants();
+
+// The sales of the five goods classes from the first to the last day, as the procedure
+// returns them: fydepa, fee1 … fee5.
+std::unique_ptr<ResultSet> sales(Database& db, const Variant& variant, const QString& startDay,
+                                 const QString& endDay, Grouping grouping);
+
+// The variant's procedure; the department lines as the default query.
+QueryUnit queryUnit(const Variant& variant);
+
+}  // namespace orbista::pharmacysales
