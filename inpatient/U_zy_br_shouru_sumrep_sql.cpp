@@ -29,10 +29,10 @@ BEGIN
                AND (@reptype = '0'
                     OR EXISTS (SELECT 1 FROM zy_in i WHERE i.code = c.code AND i.in_out = '在院')))
            OR (@reptype IN ('2','3')
-               AND EXISTS (SELECT 1 FROM zy_in i, zy_out o
-                           WHERE i.code = c.code AND o.code = c.code AND i.in_out = '出院'
-                             AND convert(char(10),o.outdate,20)>=@fromdate
-                             AND convert(char(10),o.outdate,20)<=@todate)
+               AND c.code IN (SELECT o.code FROM zy_out o, zy_in i
+                              WHERE i.code = o.code AND i.in_out = '出院'
+                                AND convert(char(10),o.outdate,20)>=@fromdate
+                                AND convert(char(10),o.outdate,20)<=@todate)
                AND (@reptype = '2' OR convert(char(10),c.fydate,20)<@fromdate))
         GROUP BY isnull(c.fybigtype,'未分类')
         ORDER BY isnull(c.fybigtype,'未分类');
@@ -65,9 +65,11 @@ Statement categorySums(const QString& from, const QString& to, const QString& ty
                 "and i.in_out = '在院')");
         }
     } else if (type == u"2" || type == u"3") {
+        // The patients discharged in the period first, then their fee lines by number: the
+        // other way round reads every fee line of every stay.
         where = QStringLiteral(
-                    "exists (select 1 from zy_in i, zy_out o where i.code = c.code "
-                    "and o.code = c.code and i.in_out = '出院' and ") +
+                    "c.code in (select o.code from zy_out o, zy_in i where i.code = o.code "
+                    "and i.in_out = '出院' and ") +
                 outdate + QStringLiteral(">=:f and ") + outdate + QStringLiteral("<=:t)");
         if (type == u"3") {
             where += QStringLiteral(" and ") + fydate + QStringLiteral("<:f");
