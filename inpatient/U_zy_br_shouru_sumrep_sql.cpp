@@ -27,7 +27,7 @@ BEGIN
                AND convert(char(10),c.fydate,20)>=@fromdate
                AND convert(char(10),c.fydate,20)<=@todate
                AND (@reptype = '0'
-                    OR EXISTS (SELECT 1 FROM zy_in i WHERE i.code = c.code AND i.in_out = '在院')))
+                    OR c.code IN (SELECT i.code FROM zy_in i WHERE i.in_out = '在院')))
            OR (@reptype IN ('2','3')
                AND c.code IN (SELECT o.code FROM zy_out o, zy_in i
                               WHERE i.code = o.code AND i.in_out = '出院'
@@ -60,9 +60,9 @@ Statement categorySums(const QString& from, const QString& to, const QString& ty
     if (type == u"0" || type == u"1") {
         where = fydate + QStringLiteral(">=:f and ") + fydate + QStringLiteral("<=:t");
         if (type == u"1") {
+            // The patients in hospital once, not a look-up for every fee line.
             where += QStringLiteral(
-                " and exists (select 1 from zy_in i where i.code = c.code "
-                "and i.in_out = '在院')");
+                " and c.code in (select i.code from zy_in i where i.in_out = '在院')");
         }
     } else if (type == u"2" || type == u"3") {
         // The patients discharged in the period first, then their fee lines by number: the
