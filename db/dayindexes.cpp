@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace orbista::schema {
 
 namespace {
@@ -113,7 +115,8 @@ const TableDef* resolve(const QList<TableRef>& refs, const QString& alias, const
     return before ? before : after;
 }
 
-void appendOnce(QList<DayExpression>& all, const DayExpression& e) {
+template <typename T>
+void appendOnce(QList<T>& all, const T& e) {
     if (!all.contains(e)) {
         all.append(e);
     }
@@ -179,10 +182,14 @@ QList<DayExpression> comparedDayExpressions(const QString& sql) {
     return found;
 }
 
-QList<DayExpression> heldDayExpressions() {
-    QList<DayExpression> all;
-    const auto take = [&all](const QString& sql) {
-        for (const DayExpression& e : comparedDayExpressions(sql)) {
+namespace {
+
+// What `find` yields for every registered statement and procedure body, each once.
+template <typename T>
+QList<T> heldEverywhere(QList<T> (*find)(const QString&)) {
+    QList<T> all;
+    const auto take = [&all, find](const QString& sql) {
+        for (const T& e : find(sql)) {
             appendOnce(all, e);
         }
     };
@@ -197,6 +204,45 @@ QList<DayExpression> heldDayExpressions() {
         take(procedure.tsql);
     }
     return all;
+}
+
+}  // namespace
+
+QList<DayExpression> heldDayExpressions() {
+    return heldEverywhere(&comparedDayExpressions);
+}
+
+QList<LikeColumn> likeComparedColumns(const QString& sql) {
+    // [alias.]column like :parameter (or @parameter in a procedure body)
+    static const QRegularExpression pattern(
+        QStringLiteral("(?<![\\w.])(?:\\[?([A-Za-z_][A-Za-z0-9_]*)\\]?\\s*\\.\\s*)?\\[?"
+                       "([A-Za-z_][A-Za-z0-9_]*)\\]?\\s+like\\s+[:@][A-Za-z_]"),
+        QRegularExpression::CaseInsensitiveOption);
+    QList<LikeColumn> found;
+    const QList<TableRef> refs = tableRefs(sql);
+    const QList<DayExpression> days = comparedDayExpressions(sql);
+    // A table the statement also narrows by a day range is read through the day's index.
+    const auto narrowedByDays = [&days](const TableDef* table) {
+        return std::any_of(days.begin(), days.end(),
+                           [table](const DayExpression& e) { return e.table == table->name; });
+    };
+    for (auto it = pattern.globalMatch(sql); it.hasNext();) {
+        const auto match = it.next();
+        const TableDef* table =
+            resolve(refs, match.captured(1), match.captured(2), match.capturedStart());
+        if (table && !narrowedByDays(table)) {
+            appendOnce(found, LikeColumn{table->name, table->findColumn(match.captured(2))->name});
+        }
+    }
+    return found;
+}
+
+QList<LikeColumn> heldLikeColumns() {
+    return heldEverywhere(&likeComparedColumns);
+}
+
+QString sqlitePrefixIndexName(const LikeColumn& c) {
+    return QStringLiteral("ix_%1_%2_nocase").arg(c.table, c.column);
 }
 
 QString sqliteDayIndexName(const DayExpression& e) {

@@ -54,6 +54,24 @@ QStringList dayIndexStatements(Dialect dialect, Creation creation, const QString
 // Tables the catalog lacks are left out: their gap is the table itself.
 QStringList missingDayIndexes(Database& db, const Catalog& catalog);
 
+// A column some statement matches with a bound LIKE pattern (`code like :a1 escape '\'`): a
+// typed prefix. SQLite's LIKE ignores case, so only an index of the same collation serves it;
+// SQL Server's LIKE is served by the plain index.
+struct LikeColumn {
+    QString table;   // as the model names it
+    QString column;  // as the model names it
+    friend bool operator==(const LikeColumn&, const LikeColumn&) = default;
+};
+
+// The columns `sql` compares with a bound LIKE pattern, resolved as day expressions are; a
+// table the statement also narrows by a day expression is left out (the day's index reads it).
+QList<LikeColumn> likeComparedColumns(const QString& sql);
+// Those of every registered query unit's statements and stored procedure's T-SQL, each once.
+QList<LikeColumn> heldLikeColumns();
+// The SQLite index that serves a typed prefix on a column the model indexes by itself:
+// "ix_zy_cost_code_nocase".
+QString sqlitePrefixIndexName(const LikeColumn& c);
+
 // Makes the day texts bound against a day expression compare as the expression's own type
 // on SQL Server: "convert(varchar(10),fydate,20)>=:a1" becomes
 // "convert(varchar(10),fydate,20)>=convert(varchar(10),:a1)". The ODBC driver binds every

@@ -103,6 +103,8 @@ QString createTableStatement(const TableDef& table, Dialect dialect, Creation cr
 QStringList createIndexStatements(const TableDef& table, Dialect dialect, Creation creation) {
     // The day expressions the held statements compare, derived from the statements.
     QStringList statements = dayIndexStatements(dialect, creation, table.name);
+    const QList<LikeColumn> typedPrefixes =
+        dialect == Dialect::Sqlite ? heldLikeColumns() : QList<LikeColumn>{};
     for (const QStringList& columns : table.indexes) {
         const QString name = indexName(table, columns);
         const QString target =
@@ -112,6 +114,14 @@ QStringList createIndexStatements(const TableDef& table, Dialect dialect, Creati
                                      ? QStringLiteral("create index if not exists ")
                                      : QStringLiteral("create index ");
             statements.append(head + name + QStringLiteral(" on ") + target);
+            // A column looked up by itself that a screen also searches by typed prefix: its
+            // twin in LIKE's own collation.
+            const LikeColumn prefix{table.name, columns.value(0)};
+            if (columns.size() == 1 && typedPrefixes.contains(prefix)) {
+                statements.append(head + sqlitePrefixIndexName(prefix) + QStringLiteral(" on ") +
+                                  table.name + u' ' + u'(' + columns.first() +
+                                  QStringLiteral(" collate nocase)"));
+            }
             continue;
         }
         const QString guard =

@@ -49,6 +49,9 @@ class DayIndexesTest : public QObject {
     void heldStatementsYieldTheScreensDayColumns();
     void everyHeldExpressionIsServedByItsIndexOnSqlite();
     void sqlServerScriptCoversTheSameSet();
+    void likeColumnsFoundInATextAndTheirTables_data();
+    void likeColumnsFoundInATextAndTheirTables();
+    void typedPrefixesAreServedByAnIndexOnSqlite();
     void sqlServerIndexStatementsParse();
     void dayParametersTakeTheExpressionsType_data();
     void dayParametersTakeTheExpressionsType();
@@ -134,6 +137,54 @@ void DayIndexesTest::everyHeldExpressionIsServedByItsIndexOnSqlite() {
         QVERIFY2(plan.contains(sqliteDayIndexName(e)),
                  qPrintable(sql + QStringLiteral(": ") + plan));
     }
+}
+
+void DayIndexesTest::likeColumnsFoundInATextAndTheirTables_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("expected");  // table.column
+    QTest::newRow("bound prefix") << "select * from zy_yjk where (code like :a2 escape '\\')"
+                                  << QStringList{"zy_yjk.code"};
+    QTest::newRow("alias")
+        << "select * from zy_cost a, zy_in b where (a.code like :a1 escape '\\') and a.code=b.code"
+        << QStringList{"zy_cost.code"};
+    QTest::newRow("procedure parameter")
+        << "SELECT * FROM zy_cost WHERE code LIKE @code ESCAPE '\\'" << QStringList{"zy_cost.code"};
+    QTest::newRow("a literal pattern is no typed prefix")
+        << "select * from yp_bs where ypstyle like '%'" << QStringList{};
+    QTest::newRow("a day range reads the table by the day")
+        << "select * from zy_cost where fydepa like :a1 and convert(char(10),fydate,20)>=:a2"
+        << QStringList{};
+}
+
+void DayIndexesTest::likeColumnsFoundInATextAndTheirTables() {
+    QFETCH(QString, sql);
+    QFETCH(QStringList, expected);
+    QStringList found;
+    for (const LikeColumn& c : likeComparedColumns(sql)) {
+        found << c.table + u'.' + c.column;
+    }
+    QCOMPARE(found, expected);
+}
+
+// A number typed as a prefix ("1001" for every stay of 1001…) reads the matching rows through
+// an index of LIKE's own collation instead of the whole table.
+void DayIndexesTest::typedPrefixesAreServedByAnIndexOnSqlite() {
+    QTemporaryDir dir;
+    auto db = test::freshDatabase(dir, QStringLiteral("prefixes.db"));
+    int indexed = 0;
+    for (const LikeColumn& c : heldLikeColumns()) {
+        const TableDef* table = findTable(c.table);
+        if (!table->indexes.contains(QStringList{c.column})) {
+            continue;  // looked up by no index of its own: nothing to twin
+        }
+        ++indexed;
+        const QString sql = QStringLiteral("select * from %1 where %2 like '1001%' escape '\\'")
+                                .arg(c.table, c.column);
+        const QString plan = planOf(*db, sql);
+        QVERIFY2(plan.contains(sqlitePrefixIndexName(c)),
+                 qPrintable(sql + QStringLiteral(": ") + plan));
+    }
+    QVERIFY(indexed >= 2);  // at least the inpatient fee lines and deposits by number
 }
 
 // One computed column and one index per expression text, defined with exactly that text;
