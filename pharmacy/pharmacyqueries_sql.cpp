@@ -1,5 +1,6 @@
 #include "pharmacyqueries_sql.h"
 
+#include "Unit_yfyp_bsquery_sql.h"
 #include "Unit_yuexiao_x_sql.h"
 #include "Unitfrm_yfxs_query_sql.h"
 #include "pc_chaxun_sql.h"
@@ -14,6 +15,7 @@ void registerPharmacyQueries() {
     for (const pharmacysales::Variant& v : pharmacysales::variants()) {
         registerQueryUnit(pharmacysales::queryUnit(v));
     }
+    registerQueryUnit(pharmacyloss::queryUnit());
 }
 
 }  // namespace orbista

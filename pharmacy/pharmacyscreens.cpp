@@ -1,5 +1,7 @@
 #include "pharmacyscreens.h"
 
+#include "Unit_yfyp_bsquery.h"
+#include "Unit_yfyp_bsquery_reports.h"
 #include "Unit_yuexiao_x.h"
 #include "Unit_yuexiao_x_reports.h"
 #include "Unitfrm_yfxs_query.h"
@@ -30,6 +32,9 @@ void registerPharmacyScreens() {
              [&v](QWidget* owner) { return new PharmacySalesScreen(Database::shared(), v, owner); },
              v.unitName, pharmacysales::printouts(v), v.caption});
     }
+    registerScreen({QStringLiteral("Tfrm_yfyp_bsquery"), factoryOf<Tfrm_yfyp_bsquery>(),
+                    QStringLiteral("Unit_yfyp_bsquery"), pharmacyloss::printouts(),
+                    QStringLiteral("药房药品报损查询")});
 }
 
 }  // namespace orbista

@@ -111,6 +111,11 @@ void TestExport::init() {
     test::insertPharmacyDrugs(*db);
     test::insertPharmacyMovements(*db);
     test::insertStockTakes(*db);
+    // A loss in the first pharmacy on the first day, for the pharmacy loss list.
+    test::insertRows(*db, QStringLiteral("yf_bs"), QStringLiteral(R"(
+        style | depa | bsdate              | ypcode | pinming  | danwei | guige | num | lsprice | ph | address | ypyxq    | ypbigtype | bs_reason
+        01    | 01   | 2026-03-01 15:00:00 | X02    | 头孢克肟 | 盒     | 0.1g  | 1   | 3.29    | P2 | 石家庄  | 20261130 | 抗生素    | 破损
+    )"));
     test::insertRows(*db, QStringLiteral("data_xtconfig"),
                      QStringLiteral("neirong\n测试县人民医院"));
     test::insertRows(*db, QStringLiteral("data_oper"),
