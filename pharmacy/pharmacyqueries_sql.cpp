@@ -3,6 +3,7 @@
 #include "Unit_yfyp_bsquery_sql.h"
 #include "Unit_yuexiao_x_sql.h"
 #include "Unitfrm_yfxs_query_sql.h"
+#include "Unitzy_c_kucuntotal_sql.h"
 #include "pc_chaxun_sql.h"
 #include "queryunit.h"
 
@@ -16,6 +17,7 @@ void registerPharmacyQueries() {
         registerQueryUnit(pharmacysales::queryUnit(v));
     }
     registerQueryUnit(pharmacyloss::queryUnit());
+    registerQueryUnit(pharmacystock::queryUnit());
 }
 
 }  // namespace orbista

@@ -6,6 +6,8 @@
 #include "Unit_yuexiao_x_reports.h"
 #include "Unitfrm_yfxs_query.h"
 #include "Unitfrm_yfxs_query_reports.h"
+#include "Unitzy_c_kucuntotal.h"
+#include "Unitzy_c_kucuntotal_reports.h"
 #include "database.h"
 #include "pc_chaxun.h"
 #include "pc_chaxun_reports.h"
@@ -35,6 +37,9 @@ void registerPharmacyScreens() {
     registerScreen({QStringLiteral("Tfrm_yfyp_bsquery"), factoryOf<Tfrm_yfyp_bsquery>(),
                     QStringLiteral("Unit_yfyp_bsquery"), pharmacyloss::printouts(),
                     QStringLiteral("药房药品报损查询")});
+    registerScreen({QStringLiteral("Tfrmzy_kucuntotal"), factoryOf<Tfrmzy_kucuntotal>(),
+                    QStringLiteral("Unitzy_c_kucuntotal"), pharmacystock::printouts(),
+                    QStringLiteral("库存量查询窗口")});
 }
 
 }  // namespace orbista

@@ -111,6 +111,9 @@ void TestExport::init() {
     test::insertPharmacyDrugs(*db);
     test::insertPharmacyMovements(*db);
     test::insertStockTakes(*db);
+    // The first pharmacy's stock of a drug, for the pharmacy stock list.
+    test::insertRows(*db, QStringLiteral("yf_kucun_total"),
+                     QStringLiteral("ypcode | depa | total_num | alarm_num\nX01 | 01 | 120 | 20"));
     // A loss in the first pharmacy on the first day, for the pharmacy loss list.
     test::insertRows(*db, QStringLiteral("yf_bs"), QStringLiteral(R"(
         style | depa | bsdate              | ypcode | pinming  | danwei | guige | num | lsprice | ph | address | ypyxq    | ypbigtype | bs_reason
