@@ -1,5 +1,6 @@
 #include "pharmacyqueries_sql.h"
 
+#include "Unit_c_kucuntotal_sql.h"
 #include "Unit_yfyp_bsquery_sql.h"
 #include "Unit_yuexiao_x_sql.h"
 #include "Unitfrm_yfxs_query_sql.h"
@@ -18,6 +19,7 @@ void registerPharmacyQueries() {
     }
     registerQueryUnit(pharmacyloss::queryUnit());
     registerQueryUnit(pharmacystock::queryUnit());
+    registerQueryUnit(outpatientstock::queryUnit());
 }
 
 }  // namespace orbista

@@ -1,5 +1,7 @@
 #include "pharmacyscreens.h"
 
+#include "Unit_c_kucuntotal.h"
+#include "Unit_c_kucuntotal_reports.h"
 #include "Unit_yfyp_bsquery.h"
 #include "Unit_yfyp_bsquery_reports.h"
 #include "Unit_yuexiao_x.h"
@@ -39,6 +41,9 @@ void registerPharmacyScreens() {
                     QStringLiteral("药房药品报损查询")});
     registerScreen({QStringLiteral("Tfrmzy_kucuntotal"), factoryOf<Tfrmzy_kucuntotal>(),
                     QStringLiteral("Unitzy_c_kucuntotal"), pharmacystock::printouts(),
+                    QStringLiteral("库存量查询窗口")});
+    registerScreen({QStringLiteral("Tfrm_kucuntotal"), factoryOf<Tfrm_kucuntotal>(),
+                    QStringLiteral("Unit_c_kucuntotal"), outpatientstock::printouts(),
                     QStringLiteral("库存量查询窗口")});
 }
 

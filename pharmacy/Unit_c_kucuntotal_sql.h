@@ -1,0 +1,28 @@
+#pragma once
+
+#include "queryunit.h"
+#include "statement.h"
+
+#include <QString>
+
+namespace orbista::outpatientstock {
+
+// What the stock list is narrowed by, each condition only when its box is checked.
+struct Filter {
+    QString pharmacy{};  // "01" for "门诊药房"
+    bool byPym = false;
+    QString pym{};  // a pinyin prefix
+    bool byCategory = false;
+    QString category{};  // the exact category
+};
+
+// The category names of both drug catalogues, by code.
+Statement categoryList();
+// The pharmacy's drugs with a stock quantity, with their alarm level and specification.
+Statement stock(const Filter& filter);
+// The pharmacy's drugs whose stock is below the alarm level, by code.
+Statement shortage(const QString& pharmacy);
+
+QueryUnit queryUnit();
+
+}  // namespace orbista::outpatientstock
