@@ -4,6 +4,7 @@
 #include "Unit_yfyp_bsquery_sql.h"
 #include "Unit_yuexiao_x_sql.h"
 #include "Unitfrm_yfxs_query_sql.h"
+#include "Unitmz_xyf_ypinfo_sql.h"
 #include "Unitzy_c_kucuntotal_sql.h"
 #include "pc_chaxun_sql.h"
 #include "queryunit.h"
@@ -20,6 +21,7 @@ void registerPharmacyQueries() {
     registerQueryUnit(pharmacyloss::queryUnit());
     registerQueryUnit(pharmacystock::queryUnit());
     registerQueryUnit(outpatientstock::queryUnit());
+    registerQueryUnit(druginfo::queryUnit());
 }
 
 }  // namespace orbista

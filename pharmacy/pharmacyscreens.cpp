@@ -8,6 +8,7 @@
 #include "Unit_yuexiao_x_reports.h"
 #include "Unitfrm_yfxs_query.h"
 #include "Unitfrm_yfxs_query_reports.h"
+#include "Unitmz_xyf_ypinfo.h"
 #include "Unitzy_c_kucuntotal.h"
 #include "Unitzy_c_kucuntotal_reports.h"
 #include "database.h"
@@ -45,6 +46,11 @@ void registerPharmacyScreens() {
     registerScreen({QStringLiteral("Tfrm_kucuntotal"), factoryOf<Tfrm_kucuntotal>(),
                     QStringLiteral("Unit_c_kucuntotal"), outpatientstock::printouts(),
                     QStringLiteral("库存量查询窗口")});
+    registerScreen({QStringLiteral("Tfrmmz_xyf_ypinfo"),
+                    factoryOf<Tfrmmz_xyf_ypinfo>(),
+                    QStringLiteral("Unitmz_xyf_ypinfo"),
+                    {},
+                    QStringLiteral("药品基础信息查询")});
 }
 
 }  // namespace orbista

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "queryunit.h"
+#include "statement.h"
+
+#include <QString>
+
+namespace orbista::druginfo {
+
+// Western-medicine master records whose pinyin code starts with the typed text (all of them
+// when nothing is typed), each with its margin of retail over wholesale price.
+Statement drugs(const QString& pym);
+
+QueryUnit queryUnit();
+
+}  // namespace orbista::druginfo
