@@ -25,7 +25,7 @@ Statement stock(const Filter& f) {
     return s;
 }
 
-// The specification comes along too: the grid and the printed list both show it.
+// The pack size (gg) comes along too: the grid and the printed list both show it.
 Statement shortage(const QString& pharmacy) {
     return {
         QStringLiteral("select a.code,a.name,a.bigtype,a.gg,b.total_num,b.alarm_num from data_yp_x "

@@ -18,7 +18,7 @@ struct Filter {
 
 // The category names of both drug catalogues, by code.
 Statement categoryList();
-// The pharmacy's drugs with a stock quantity, with their alarm level and specification.
+// The pharmacy's drugs with a stock quantity, with their alarm level and pack size.
 Statement stock(const Filter& filter);
 // The pharmacy's drugs whose stock is below the alarm level, by code.
 Statement shortage(const QString& pharmacy);
