@@ -355,6 +355,16 @@ ResultSet::Kind ResultSet::kind(int row, int column) const {
     return Kind::Text;
 }
 
+QStringList ResultSet::columnTexts(int column) {
+    const int rows = recordCount();
+    QStringList texts;
+    texts.reserve(rows);
+    for (int row = 0; row < rows; ++row) {
+        texts << text(row, column);
+    }
+    return texts;
+}
+
 QString ResultSet::text(int row, int column) const {
     const Column& c = columns_[column];
     const std::int64_t d = cell(row, column);

@@ -72,6 +72,8 @@ class ResultSet {
     Kind kind(int row, int column) const;
     bool isNull(int row, int column) const { return kind(row, column) == Kind::Null; }
     QString text(int row, int column) const;
+    // The texts of one column, every row fetched (a combo box's items, a code list).
+    QStringList columnTexts(int column);
     std::int64_t integer(int row, int column) const;
     Money money(int row, int column) const;
     QDateTime dateTime(int row, int column) const;

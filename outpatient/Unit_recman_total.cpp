@@ -26,11 +26,7 @@ Tfrm_recan_total::Tfrm_recan_total(Database& db, QWidget* owner)
 void Tfrm_recan_total::FormShow() {
     // Once, when the window first shows: the list, its first cashier and the two days.
     auto rows = db_.query(cashiertakings::cashierList());
-    QStringList names;
-    const int name = rows->columnIndex(u"name");
-    for (int row = 0; row < rows->recordCount(); ++row) {
-        names << rows->text(row, name);
-    }
+    const QStringList names = rows->columnTexts(rows->columnIndex(u"name"));
     fillCombo(ui_.ComboBox1, names);
     ui_.ComboBox1->setCurrentIndex(names.isEmpty() ? -1 : 0);
     applyDateDefault(DateDefault::YesterdayToday);

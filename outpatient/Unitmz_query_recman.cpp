@@ -50,11 +50,7 @@ void Tfrmmz_query_recman::FormActivate() {
     // Read again on every activation, each cashier listed once; the choice is kept.
     const bool chosen = ui_.ComboBox1->currentIndex() >= 0;
     auto rows = db_.query(cashierday::cashierList());
-    QStringList names;
-    const int name = rows->columnIndex(u"name");
-    for (int row = 0; row < rows->recordCount(); ++row) {
-        names << rows->text(row, name);
-    }
+    const QStringList names = rows->columnTexts(rows->columnIndex(u"name"));
     fillCombo(ui_.ComboBox1, names);
     if (!chosen) {
         ui_.ComboBox1->setCurrentIndex(-1);

@@ -65,12 +65,7 @@ void Tfrm_kucuntotal::ComboBox1Change() {
 
 void Tfrm_kucuntotal::loadCategories() {
     auto rows = db_.query(categoryList());
-    QStringList names;
-    const int column = rows->columnIndex(u"name");
-    for (int row = 0; row < rows->recordCount(); ++row) {
-        names << rows->text(row, column);
-    }
-    fillCombo(ui_.DBLookupComboBox1, names);
+    fillCombo(ui_.DBLookupComboBox1, rows->columnTexts(rows->columnIndex(u"name")));
     ui_.DBLookupComboBox1->setCurrentIndex(-1);
 }
 

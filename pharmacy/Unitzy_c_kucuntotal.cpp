@@ -61,12 +61,7 @@ void Tfrmzy_kucuntotal::FormActivate() {
 // Filled again on every activation; the pick is lost with the old items.
 void Tfrmzy_kucuntotal::loadCategories() {
     auto rows = db_.query(categoryList());
-    QStringList names;
-    const int column = rows->columnIndex(u"name");
-    for (int row = 0; row < rows->recordCount(); ++row) {
-        names << rows->text(row, column);
-    }
-    fillCombo(ui_.DBLookupComboBox1, names);
+    fillCombo(ui_.DBLookupComboBox1, rows->columnTexts(rows->columnIndex(u"name")));
     ui_.DBLookupComboBox1->setCurrentIndex(-1);
 }
 

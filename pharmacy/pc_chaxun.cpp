@@ -52,10 +52,7 @@ void Tfrm_pchaxun::FormActivate() {
 
 void Tfrm_pchaxun::loadCategories() {
     auto rows = db_.query(categoryList());
-    QStringList names;
-    for (int row = 0; row < rows->recordCount(); ++row) {
-        names << rows->text(row, rows->columnIndex(u"name"));
-    }
+    const QStringList names = rows->columnTexts(rows->columnIndex(u"name"));
     const QString typed = ui_.DBLookupComboBox1->currentText();
     fillCombo(ui_.DBLookupComboBox1, names);
     ui_.DBLookupComboBox1->setCurrentText(typed);

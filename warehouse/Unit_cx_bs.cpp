@@ -88,11 +88,7 @@ void Tfrm_cx_bs::FormShow() {
     }
     ui_.pym->setFocus();
     ui_.bitbtnsave->setEnabled(true);
-    auto categories = db_.query(categoryList());
-    QStringList items;
-    for (int row = 0; row < categories->recordCount(); ++row) {
-        items << categories->text(row, 0);
-    }
+    const QStringList items = db_.query(categoryList())->columnTexts(0);
     fillCombo(ui_.dalei_name, items);
     ui_.dalei_name->setCurrentIndex(-1);
     if (items.isEmpty()) {

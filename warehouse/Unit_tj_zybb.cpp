@@ -25,14 +25,6 @@ QList<GridColumn> statisticsColumns(const Variant& v) {
     return columns;
 }
 
-QStringList firstColumn(ResultSet& rows) {
-    QStringList texts;
-    for (int row = 0; row < rows.recordCount(); ++row) {
-        texts << rows.text(row, 0);
-    }
-    return texts;
-}
-
 }  // namespace
 
 WarehouseStatisticsScreen::WarehouseStatisticsScreen(Database& db, const Variant& variant,
@@ -74,7 +66,7 @@ void WarehouseStatisticsScreen::FormShow() {
 }
 
 void WarehouseStatisticsScreen::loadCategories() {
-    const QStringList categories = firstColumn(*db_.query(categoryList(variant_.statistic)));
+    const QStringList categories = db_.query(categoryList(variant_.statistic))->columnTexts(0);
     if (categories.isEmpty()) {
         for (QWidget* w : std::initializer_list<QWidget*>{ui_.DBLookupComboBox1, ui_.start_date,
                                                           ui_.end_date, ui_.bitbtnsave}) {

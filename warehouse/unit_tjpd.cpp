@@ -93,11 +93,7 @@ void Tfrm_tjpd::FormShow() {
 }
 
 void Tfrm_tjpd::loadCategories() {
-    auto categories = db_.query(categoryList());
-    QStringList items;
-    for (int row = 0; row < categories->recordCount(); ++row) {
-        items << categories->text(row, 0);
-    }
+    const QStringList items = db_.query(categoryList())->columnTexts(0);
     if (items.isEmpty()) {
         conditionsOff();
         message(QStringLiteral("没有任何调价盘点药品!"), QStringLiteral("提示信息"),
