@@ -5,6 +5,7 @@
 #include "Unit_yuexiao_x_sql.h"
 #include "Unitfrm_yfxs_query_sql.h"
 #include "Unitmz_xyf_ypinfo_sql.h"
+#include "Unitmz_xyf_yphj_query1_sql.h"
 #include "Unitzy_c_kucuntotal_sql.h"
 #include "pc_chaxun_sql.h"
 #include "queryunit.h"
@@ -22,6 +23,7 @@ void registerPharmacyQueries() {
     registerQueryUnit(pharmacystock::queryUnit());
     registerQueryUnit(outpatientstock::queryUnit());
     registerQueryUnit(druginfo::queryUnit());
+    registerQueryUnit(pricedlines::queryUnit());
 }
 
 }  // namespace orbista

@@ -9,6 +9,8 @@
 #include "Unitfrm_yfxs_query.h"
 #include "Unitfrm_yfxs_query_reports.h"
 #include "Unitmz_xyf_ypinfo.h"
+#include "Unitmz_xyf_yphj_query1.h"
+#include "Unitmz_xyf_yphj_query1_reports.h"
 #include "Unitzy_c_kucuntotal.h"
 #include "Unitzy_c_kucuntotal_reports.h"
 #include "database.h"
@@ -51,6 +53,9 @@ void registerPharmacyScreens() {
                     QStringLiteral("Unitmz_xyf_ypinfo"),
                     {},
                     QStringLiteral("药品基础信息查询")});
+    registerScreen({QStringLiteral("Tfrmzy_xyf_yphj_query1"),
+                    factoryOf<Tfrmzy_xyf_yphj_query1>(), QStringLiteral("Unitmz_xyf_yphj_query1"),
+                    pricedlines::printouts(), QStringLiteral("批价未发药数据查询")});
 }
 
 }  // namespace orbista
