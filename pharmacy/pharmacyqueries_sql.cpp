@@ -6,6 +6,8 @@
 #include "Unitfrm_yfxs_query_sql.h"
 #include "Unitmz_xyf_ypinfo_sql.h"
 #include "Unitmz_xyf_yphj_query1_sql.h"
+#include "Unitmz_xyf_ypout_query_sql.h"
+#include "Unitmzxyf_ypout_query_sql.h"
 #include "Unitzy_c_kucuntotal_sql.h"
 #include "pc_chaxun_sql.h"
 #include "queryunit.h"
@@ -23,6 +25,8 @@ void registerPharmacyQueries() {
     registerQueryUnit(pharmacystock::queryUnit());
     registerQueryUnit(outpatientstock::queryUnit());
     registerQueryUnit(druginfo::queryUnit());
+    registerQueryUnit(dispensing::outpatientQueryUnit());
+    registerQueryUnit(dispensing::inpatientQueryUnit());
     registerQueryUnit(pricedlines::queryUnit());
 }
 
