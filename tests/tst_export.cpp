@@ -119,6 +119,12 @@ void TestExport::init() {
         style | depa | bsdate              | ypcode | pinming  | danwei | guige | num | lsprice | ph | address | ypyxq    | ypbigtype | bs_reason
         01    | 01   | 2026-03-01 15:00:00 | X02    | 头孢克肟 | 盒     | 0.1g  | 1   | 3.29    | P2 | 石家庄  | 20261130 | 抗生素    | 破损
     )"));
+    // Prescription lines the first pharmacy priced but has not handed out, for its list.
+    test::insertRows(*db, QStringLiteral("mz_xy_hj"), QStringLiteral(R"(
+        code | depa | fy_flag | fydate              | fycode  | fyname       | fyprice | fynum | fydepa | fydoctor | jzman
+        M1   | 01   | 0       | 2026-03-01 09:10:00 | 2603001 | 阿莫西林胶囊 | 12.50   | 2     | 内科   | 王建国   | 张收
+        M2   | 01   | 0       | 2026-03-02 16:40:00 | 2603002 | 头孢克肟片   | 3.295   | 3     | 外科   | 李四     | 张收
+    )"));
     test::insertRows(*db, QStringLiteral("data_xtconfig"),
                      QStringLiteral("neirong\n测试县人民医院"));
     test::insertRows(*db, QStringLiteral("data_oper"),
