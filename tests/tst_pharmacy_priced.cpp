@@ -105,6 +105,7 @@ class TestPharmacyPriced : public QObject {
     void drugPickerFollowsThePharmacy();
     void reversedPeriod();
     void gridIsReadOnly();
+    void databaseErrorIsShown();
     void printsAtOnceWithWhatWasSearched();
     void pageTexts();
 
@@ -436,10 +437,29 @@ void TestPharmacyPriced::gridIsReadOnly() {
     QCOMPARE(cell.data().toString(), QStringLiteral("阿莫西林胶囊"));
 }
 
-// The title names the hospital and the pharmacy of the shown lines, the period line the
+// The server's text, and nothing else; the window stays and the next press tries again.
+void TestPharmacyPriced::databaseErrorIsShown() {
+    test::ScreenFixture world;
+    seed(world.db());
+    Window w(world);
+    w.d.click("RadioButton1");
+    world.db().execute(QStringLiteral("drop table mz_xy_hj"));
+    world.prompts().clear();
+    w.d.click("bitbtnquery");
+    w.d.click("bitbtnquery");
+    QCOMPARE(world.prompts().records().size(), 2);
+    for (const auto& shown : world.prompts().records()) {
+        QCOMPARE(shown.kind, QStringLiteral("error"));
+        QVERIFY2(shown.text.contains(QStringLiteral("mz_xy_hj")), qPrintable(shown.text));
+    }
+    QVERIFY(w.screen.isVisible());
+    QCOMPARE(w.d.rows("DBGrid2"), -1);
+}
+
+// The title names the configured hospital and the pharmacy of the shown lines, the period line the
 // period they were searched for, whatever the window shows by then.
 void TestPharmacyPriced::printsAtOnceWithWhatWasSearched() {
-    test::ScreenFixture world(QStringLiteral("澄澜县人民医院"));
+    test::ScreenFixture world(QStringLiteral("云岭市第二人民医院"));
     seed(world.db());
     Window w(world);
     w.d.choose("ComboBox1", QStringLiteral("二门诊西药房"));
@@ -454,7 +474,7 @@ void TestPharmacyPriced::printsAtOnceWithWhatWasSearched() {
     QCOMPARE(printed, 1);
     QVERIFY(world.prompts().records().isEmpty());
     const QStringList texts = test::reportTexts(w.screen.QuickRep1());
-    QVERIFY(texts.contains(QStringLiteral("澄澜县人民医院二门诊西药房发出药品清单")));
+    QVERIFY(texts.contains(QStringLiteral("云岭市第二人民医院二门诊西药房发出药品清单")));
     QVERIFY(texts.contains(QStringLiteral("统计时间段: 2026-03-01 00:00:00 至 2026-03-02 "
                                           "23:59:59           制表日期: ") +
                            QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
