@@ -71,13 +71,14 @@ Tfrmzy_xyf_yphj_query1::~Tfrmzy_xyf_yphj_query1() = default;
 void Tfrmzy_xyf_yphj_query1::FormActivate() {
     QueryScreen::FormActivate();
     ui_.ComboBox1->setCurrentIndex(0);
-    // Both pickers move to today one after the other; the range is checked once they have.
+    // No warning while the pickers move to today one after the other (the start may pass the
+    // old end for a moment); today to today is never reversed.
     settingDates_ = true;
     applyDateDefault(DateDefault::TodayToday);
     settingDates_ = false;
 }
 
-bool Tfrmzy_xyf_yphj_query1::rangeReversed() {
+bool Tfrmzy_xyf_yphj_query1::rangeReversed() const {
     return isInverted(dateRange(), RangeComparison::WholeValues);
 }
 

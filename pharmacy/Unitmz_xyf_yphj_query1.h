@@ -66,7 +66,7 @@ class Tfrmzy_xyf_yphj_query1 : public QueryScreen {
     };
     Ui buildForm();
     pricedlines::Filter filterOfMode() const;
-    bool rangeReversed();
+    bool rangeReversed() const;
     // Opens the lines of `filter`; with none (or a database error, shown) nothing is shown.
     enum class Opened { Failed, Empty, Rows };
     Opened open(const pricedlines::Filter& filter);
