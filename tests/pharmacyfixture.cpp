@@ -29,6 +29,12 @@ void insertPharmacyMovements(Database& db) {
         M7   | 2026-03-01 14:00:00 | CF010  | 补虚药    | 当归             | 0.35    | 100   | 中医科 | 赵中     | 药师丁 | 02   | 20       | Z02
         M8   | 2026-03-02 16:00:00 | CF011  | 补虚药    | 当归             | 0.35    | 50    | 中医科 | 赵中     | 药师丁 | 02   | 20       | Z02
     )"));
+    // The ward pharmacy's dispensed lines (zy_ypout_x), for the inpatient dispensing list.
+    insertRows(db, QStringLiteral("zy_ypout_x"), QStringLiteral(R"(
+        code | fydate              | fycode  | fybigtype | fyname       | fyprice | fynum | fydepa | fydoctor | outman | depa
+        Z1   | 2026-03-01 08:30:00 | 2000001 | 抗生素    | 阿莫西林胶囊 | 12.50   | 2     | 内科   | 王建国   | 药师戊 | 06
+        Z2   | 2026-03-02 15:00:00 | 2000002 | 精神类    | 地西泮片     | 3.33    | 2     | 外科   | 李明     | 药师戊 | 06
+    )"));
     insertRows(db, QStringLiteral("yf_rk"), QStringLiteral(R"(
         depa | rkdate              | rkcode | source   | ypcode | ypname           | yp_style | num  | lsprice | recman
         01   | 2026-03-01 09:00:00 | RK1    | 药库     | X01    | 阿莫西林胶囊     | 01       | 100  | 12.50   | 药库
