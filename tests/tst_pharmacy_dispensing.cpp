@@ -115,6 +115,8 @@ class TestPharmacyDispensing : public QObject {
     void inpatientSearch();
     void inpatientLookupsNotFound();
     void inpatientPrint();
+    void databaseErrorIsShown_data();
+    void databaseErrorIsShown();
     void pageTexts_data();
     void pageTexts();
 };
@@ -564,6 +566,41 @@ void TestPharmacyDispensing::inpatientPrint() {
     const QAbstractItemModel* model = d.get<ResultGrid>("DBGrid1")->model();
     QCOMPARE(model->headerData(8, Qt::Horizontal).toString(), QStringLiteral("登记员"));
     QCOMPARE(model->index(0, 8).data().toString(), QStringLiteral("药师甲"));
+}
+
+void TestPharmacyDispensing::databaseErrorIsShown_data() {
+    QTest::addColumn<bool>("outpatient");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("outpatient") << true << "mz_ypout_x";
+    QTest::newRow("inpatient") << false << "zy_ypout_x";
+}
+
+// The server's text; the window stays and the next press tries again.
+void TestPharmacyDispensing::databaseErrorIsShown() {
+    QFETCH(bool, outpatient);
+    QFETCH(QString, table);
+    test::ScreenFixture world;
+    seed(world.db());
+    std::unique_ptr<QueryScreen> screen;
+    if (outpatient) {
+        screen = std::make_unique<Tfrmmz_xyf_ypout_query>(world.db());
+    } else {
+        screen = std::make_unique<Tfrmxyf_ypout_query>(world.db());
+    }
+    screen->show();
+    test::Driver d(screen.get());
+    d.click("RadioButton1");
+    world.db().execute(QStringLiteral("drop table ") + table);
+    world.prompts().clear();
+    d.click("bitbtnquery");
+    d.click("bitbtnquery");
+    QCOMPARE(world.prompts().records().size(), 2);
+    for (const auto& shown : world.prompts().records()) {
+        QCOMPARE(shown.kind, QStringLiteral("error"));
+        QVERIFY2(shown.text.contains(table), qPrintable(shown.text));
+    }
+    QVERIFY(screen->isVisible());
+    QCOMPARE(d.rows("DBGrid1"), -1);
 }
 
 void TestPharmacyDispensing::pageTexts_data() {
