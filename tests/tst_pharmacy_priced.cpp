@@ -37,7 +37,7 @@ void seed(Database& db) {
     test::insertRows(db, QStringLiteral("mz_xy_hj"), QStringLiteral(R"(
         code | depa | fy_flag | fydate              | fycode  | fybigtype | fyname          | fyprice | fynum | fydepa | fydoctor | jzman
         L1   | 01   | 0       | 2026-03-01 00:00:00 | 2603001 | 西药      | 阿莫西林胶囊    | 12.50   | 2     | 内科   | 王建国   | 张收
-        L2   | 01   | 0       | 2026-03-01 23:59:59 | 2603002 | 西药      | 头孢克肟片      | 3.295   | 3     | 外科   | 李四     | O'Neil
+        L2   | 01   | 0       | 2026-03-01 23:59:59 | 2603002 | 西药      | 头孢克肟片      | 3.295   | 3     | 外科   | 李四     | [夜]O'Neil
         L3   | 01   | 0       | 2026-03-02 10:00:00 | 2603003 | 西药      | 10%葡萄糖注射液 | 2.005   | 1     | 外科   | 王五     | 10%张
         L4   | 01   | 0       | 2026-03-02 11:00:00 | 2603001 | 西药      | 维生素C片       | 1.00    | 5     | 内科   | 王建国   | 张收
         L5   | 01   | 0       | 2026-03-03 00:00:00 | 2603010 | 中成药    | 板蓝根颗粒      | 6.00    | 1     | 内科   | 王建国   | 张收
@@ -161,9 +161,9 @@ void TestPharmacyPriced::search_data() {
     QTest::newRow("clerk prefix in Chinese") << west << "rbman"
                                              << "editman"
                                              << "张" << QStringList{"L1", "L4"} << "30.00";
-    QTest::newRow("clerk with a quote") << west << "rbman"
-                                        << "editman"
-                                        << "O'Neil" << QStringList{"L2"} << "9.89";
+    QTest::newRow("clerk with a bracket and a quote") << west << "rbman"
+                                                      << "editman"
+                                                      << "[夜]O'" << QStringList{"L2"} << "9.89";
     QTest::newRow("percent matches only itself") << west << "rbman"
                                                  << "editman"
                                                  << "10%" << QStringList{"L3"} << "2.01";
