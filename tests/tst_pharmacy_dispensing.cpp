@@ -419,6 +419,12 @@ void TestPharmacyDispensing::outpatientPreview() {
     Tfrmmz_xyf_ypout_query screen(world.db());
     screen.show();
     test::Driver d(&screen);
+    QCOMPARE(screen.statusPanelText(0), QStringLiteral("门诊发药历史数据查询"));
+    QCOMPARE(screen.statusPanelText(1), QStringLiteral("操作员:张收"));
+    QCOMPARE(d.text("ComboBox1"), QStringLiteral("门诊药房"));
+    QCOMPARE(d.get<DatePicker>("DateTimePicker1")->date(), QDate::currentDate());
+    QCOMPARE(d.get<DatePicker>("DateTimePicker2")->date(), QDate::currentDate());
+    QVERIFY(d.get<ResultGrid>("dgrid")->isHidden());
     d.click("SpeedButton1");  // nothing queried yet: nothing happens
     QVERIFY(world.prompts().records().isEmpty());
     d.setRange(kFirst, kLast);
@@ -540,6 +546,9 @@ void TestPharmacyDispensing::inpatientPrint() {
     Tfrmxyf_ypout_query screen(world.db());
     screen.show();
     test::Driver d(&screen);
+    QCOMPARE(screen.statusPanelText(0), QStringLiteral("门诊发药历史数据查询"));
+    QCOMPARE(screen.statusPanelText(1), QStringLiteral("操作员:张收"));
+    QCOMPARE(d.get<DatePicker>("DateTimePicker1")->date(), QDate::currentDate());
     d.click("SpeedButton1");
     QVERIFY(world.prompts().records().isEmpty());
     d.setRange(kFirst, kFirst);
