@@ -32,7 +32,6 @@ class Tfrmmz_xyf_ypout_query : public QueryScreen {
     void SpeedButton1Click();  // "打印(&P)"
 
     report::ReportLayout& QuickRep1() { return QuickRep1_; }
-    LookupPicker& picker() { return *picker_; }
 
   private:
     struct Ui {
