@@ -259,14 +259,18 @@ DbError Database::failure(const QSqlError& error) const {
     return DbError(errorText(error), fault);
 }
 
-std::unique_ptr<QSqlQuery> Database::runOnce(const QString& sql, const Params& params,
-                                             bool forwardOnly) {
+void Database::checkConnection(const QString& sql) {
     if (faultHook_ && faultHook_(sql)) {
         handle().close();  // what a restarted server leaves behind: a dead connection
     }
     if (!isOpen()) {
         throw DbError(QStringLiteral("连接已关闭"), DbFault::ConnectionLost);
     }
+}
+
+std::unique_ptr<QSqlQuery> Database::runOnce(const QString& sql, const Params& params,
+                                             bool forwardOnly) {
+    checkConnection(sql);
     auto query = std::make_unique<QSqlQuery>(handle());
     query->setForwardOnly(forwardOnly);
     if (!query->prepare(adapt(sql))) {
@@ -281,14 +285,43 @@ std::unique_ptr<QSqlQuery> Database::runOnce(const QString& sql, const Params& p
     return query;
 }
 
-std::unique_ptr<QSqlQuery> Database::run(const QString& sql, const Params& params, bool forwardOnly,
-                                         Access access) {
+sqlite3* Database::sqliteHandle() const {
+    const QVariant driverHandle = handle().driver()->handle();
+    if (driverHandle.isValid() && qstrcmp(driverHandle.typeName(), "sqlite3*") == 0) {
+        return *static_cast<sqlite3* const*>(driverHandle.constData());
+    }
+    return nullptr;
+}
+
+Database::OpenedRead Database::readOnce(const QString& sql, const Params& params) {
+    checkConnection(sql);
+    if (sqlite3* sqlite = sqliteHandle()) {
+        Params values = params;
+        for (Param& p : values) {
+            p.value = bindable(p.value);
+        }
+        OpenedRead opened;
+        QSqlError error;
+        switch (SqliteRows::open(sqlite, adapt(sql), values, opened.rows, error)) {
+            case SqliteRows::Opened::Rows:
+                return opened;
+            case SqliteRows::Opened::Failed:
+                throw failure(error);
+            case SqliteRows::Opened::NotOneStatement:
+                break;
+        }
+    }
+    return {runOnce(sql, params, true), nullptr};
+}
+
+template <typename Attempt>
+auto Database::withRetry(Access access, Attempt attempt) {
     ensureOpen();
     finishPendingFetch();
     stopIfCancelled();
     const bool repeatable = access == Access::Read && transactions_ == 0;
     try {
-        return runOnce(sql, params, forwardOnly);
+        return attempt();
     } catch (const DbError& e) {
         switch (e.fault()) {
             case DbFault::Busy:
@@ -307,7 +340,7 @@ std::unique_ptr<QSqlQuery> Database::run(const QString& sql, const Params& param
     // A read runs once more, on the connection opened again.
     try {
         ensureOpen();
-        return runOnce(sql, params, forwardOnly);
+        return attempt();
     } catch (const DbError& e) {
         switch (e.fault()) {
             case DbFault::Busy:
@@ -324,12 +357,22 @@ std::unique_ptr<QSqlQuery> Database::run(const QString& sql, const Params& param
                 throw DbError(lostReadMessage(e.message()), DbFault::ConnectionLost);
         }
     }
-    return {};  // not reached
+    return decltype(attempt()){};  // not reached
+}
+
+std::unique_ptr<QSqlQuery> Database::run(const QString& sql, const Params& params, bool forwardOnly,
+                                         Access access) {
+    return withRetry(access, [&] { return runOnce(sql, params, forwardOnly); });
 }
 
 std::unique_ptr<ResultSet> Database::query(const QString& sql, const Params& params) {
+    OpenedRead opened = withRetry(Access::Read, [&] { return readOnce(sql, params); });
     auto result = std::make_unique<ResultSet>();
-    result->attach(run(sql, params, true, Access::Read), this);
+    if (opened.rows) {
+        result->attach(std::move(opened.rows), this);
+    } else {
+        result->attach(std::move(opened.query), this);
+    }
     return result;
 }
 
