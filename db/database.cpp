@@ -1,6 +1,7 @@
 #include "database.h"
 
 #include "dayindexes.h"
+#include "odbcexec.h"
 #include "sqlitefunctions.h"
 #include "tsqladapter.h"
 #include "workprogress.h"
@@ -279,7 +280,8 @@ std::unique_ptr<QSqlQuery> Database::runOnce(const QString& sql, const Params& p
     for (const Param& p : params) {
         query->bindValue(p.name, bindable(p.value));
     }
-    if (!query->exec()) {
+    const bool odbc = handle().driverName() == u"QODBC";
+    if (!(odbc ? execOdbc(*query) : query->exec())) {
         throw failure(query->lastError());
     }
     return query;
@@ -316,6 +318,10 @@ Database::OpenedRead Database::readOnce(const QString& sql, const Params& params
 
 template <typename Attempt>
 auto Database::withRetry(Access access, Attempt attempt) {
+    if (odbcStatementRunning()) {
+        // Something the long-work window let through while the server works: one at a time.
+        throw DbError(busyMessage(QStringLiteral("上一条语句还在执行")), DbFault::Busy);
+    }
     ensureOpen();
     finishPendingFetch();
     stopIfCancelled();
