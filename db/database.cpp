@@ -1,6 +1,7 @@
 #include "database.h"
 
 #include "dayindexes.h"
+#include "odbcexec.h"
 #include "sqlitefunctions.h"
 #include "tsqladapter.h"
 #include "workprogress.h"
@@ -259,14 +260,18 @@ DbError Database::failure(const QSqlError& error) const {
     return DbError(errorText(error), fault);
 }
 
-std::unique_ptr<QSqlQuery> Database::runOnce(const QString& sql, const Params& params,
-                                             bool forwardOnly) {
+void Database::checkConnection(const QString& sql) {
     if (faultHook_ && faultHook_(sql)) {
         handle().close();  // what a restarted server leaves behind: a dead connection
     }
     if (!isOpen()) {
         throw DbError(QStringLiteral("连接已关闭"), DbFault::ConnectionLost);
     }
+}
+
+std::unique_ptr<QSqlQuery> Database::runOnce(const QString& sql, const Params& params,
+                                             bool forwardOnly) {
+    checkConnection(sql);
     auto query = std::make_unique<QSqlQuery>(handle());
     query->setForwardOnly(forwardOnly);
     if (!query->prepare(adapt(sql))) {
@@ -275,20 +280,54 @@ std::unique_ptr<QSqlQuery> Database::runOnce(const QString& sql, const Params& p
     for (const Param& p : params) {
         query->bindValue(p.name, bindable(p.value));
     }
-    if (!query->exec()) {
+    const bool odbc = handle().driverName() == u"QODBC";
+    if (!(odbc ? execOdbc(*query) : query->exec())) {
         throw failure(query->lastError());
     }
     return query;
 }
 
-std::unique_ptr<QSqlQuery> Database::run(const QString& sql, const Params& params, bool forwardOnly,
-                                         Access access) {
+sqlite3* Database::sqliteHandle() const {
+    const QVariant driverHandle = handle().driver()->handle();
+    if (driverHandle.isValid() && qstrcmp(driverHandle.typeName(), "sqlite3*") == 0) {
+        return *static_cast<sqlite3* const*>(driverHandle.constData());
+    }
+    return nullptr;
+}
+
+Database::OpenedRead Database::readOnce(const QString& sql, const Params& params) {
+    checkConnection(sql);
+    if (sqlite3* sqlite = sqliteHandle()) {
+        Params values = params;
+        for (Param& p : values) {
+            p.value = bindable(p.value);
+        }
+        OpenedRead opened;
+        QSqlError error;
+        switch (SqliteRows::open(sqlite, adapt(sql), values, opened.rows, error)) {
+            case SqliteRows::Opened::Rows:
+                return opened;
+            case SqliteRows::Opened::Failed:
+                throw failure(error);
+            case SqliteRows::Opened::NotOneStatement:
+                break;
+        }
+    }
+    return {runOnce(sql, params, true), nullptr};
+}
+
+template <typename Attempt>
+auto Database::withRetry(Access access, Attempt attempt) {
+    if (odbcStatementRunning()) {
+        // Something the long-work window let through while the server works: one at a time.
+        throw DbError(busyMessage(QStringLiteral("上一条语句还在执行")), DbFault::Busy);
+    }
     ensureOpen();
     finishPendingFetch();
     stopIfCancelled();
     const bool repeatable = access == Access::Read && transactions_ == 0;
     try {
-        return runOnce(sql, params, forwardOnly);
+        return attempt();
     } catch (const DbError& e) {
         switch (e.fault()) {
             case DbFault::Busy:
@@ -307,7 +346,7 @@ std::unique_ptr<QSqlQuery> Database::run(const QString& sql, const Params& param
     // A read runs once more, on the connection opened again.
     try {
         ensureOpen();
-        return runOnce(sql, params, forwardOnly);
+        return attempt();
     } catch (const DbError& e) {
         switch (e.fault()) {
             case DbFault::Busy:
@@ -324,12 +363,22 @@ std::unique_ptr<QSqlQuery> Database::run(const QString& sql, const Params& param
                 throw DbError(lostReadMessage(e.message()), DbFault::ConnectionLost);
         }
     }
-    return {};  // not reached
+    return decltype(attempt()){};  // not reached
+}
+
+std::unique_ptr<QSqlQuery> Database::run(const QString& sql, const Params& params, bool forwardOnly,
+                                         Access access) {
+    return withRetry(access, [&] { return runOnce(sql, params, forwardOnly); });
 }
 
 std::unique_ptr<ResultSet> Database::query(const QString& sql, const Params& params) {
+    OpenedRead opened = withRetry(Access::Read, [&] { return readOnce(sql, params); });
     auto result = std::make_unique<ResultSet>();
-    result->attach(run(sql, params, true, Access::Read), this);
+    if (opened.rows) {
+        result->attach(std::move(opened.rows), this);
+    } else {
+        result->attach(std::move(opened.query), this);
+    }
     return result;
 }
 

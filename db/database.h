@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 class QSqlError;
+struct sqlite3;
 
 namespace orbista {
 
@@ -168,7 +169,18 @@ class Database {
     void dropBroken();
     std::unique_ptr<QSqlQuery> run(const QString& sql, const Params& params, bool forwardOnly,
                                    Access access);
+    // Runs `attempt` once, and a read once more on a connection opened again.
+    template <typename Attempt>
+    auto withRetry(Access access, Attempt attempt);
+    void checkConnection(const QString& sql);
     std::unique_ptr<QSqlQuery> runOnce(const QString& sql, const Params& params, bool forwardOnly);
+    struct OpenedRead {
+        std::unique_ptr<QSqlQuery> query;
+        std::unique_ptr<SqliteRows> rows;
+    };
+    OpenedRead readOnce(const QString& sql, const Params& params);
+    // The SQLite connection under Qt's driver, or nullptr on ODBC.
+    sqlite3* sqliteHandle() const;
     DbError failure(const QSqlError& error) const;
     static void stopIfCancelled();
     std::unique_ptr<ResultSet> callSqlServer(ProcedureCall& call);

@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kFetchBatch = 256;
 constexpr int kRowsPerTick = 256;
-constexpr int kLengthBits = 20;
-constexpr std::int64_t kMaxTextLength = (std::int64_t{1} << kLengthBits) - 1;
 
 }  // namespace
 
@@ -29,7 +27,7 @@ ResultSet::~ResultSet() {
 
 int ResultSet::columnIndex(QStringView name) const {
     for (int i = 0; i < columnCount(); ++i) {
-        if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0) {
+        if (names_[i].compare(name, Qt::CaseInsensitive) == 0) {
             return i;
         }
     }
@@ -37,11 +35,7 @@ int ResultSet::columnIndex(QStringView name) const {
 }
 
 QStringList ResultSet::columnNames() const {
-    QStringList names;
-    for (const Column& c : columns_) {
-        names << c.name;
-    }
-    return names;
+    return QStringList(names_.begin(), names_.end());
 }
 
 int ResultSet::index(QStringView column) const {
@@ -56,13 +50,30 @@ void ResultSet::attach(std::unique_ptr<QSqlQuery> query, Database* owner) {
     query_ = std::move(query);
     owner_ = owner;
     const QSqlRecord record = query_->record();
-    columns_.resize(record.count());
     for (int i = 0; i < record.count(); ++i) {
-        columns_[i].name = record.fieldName(i);
+        names_.push_back(record.fieldName(i));
     }
+    columns_.resize(names_.size());
     if (!query_->isSelect()) {
         detach();
     }
+    startReading();
+}
+
+void ResultSet::attach(std::unique_ptr<SqliteRows> rows, Database* owner) {
+    sqlite_ = std::move(rows);
+    owner_ = owner;
+    for (int i = 0; i < sqlite_->columnCount(); ++i) {
+        names_.push_back(sqlite_->columnName(i));
+    }
+    columns_.resize(names_.size());
+    if (!sqlite_->isSelect()) {
+        detach();
+    }
+    startReading();
+}
+
+void ResultSet::startReading() {
     fetchMore(kFetchBatch);
     current_ = rowCount_ > 0 ? 0 : -1;
     bof_ = true;
@@ -74,6 +85,7 @@ void ResultSet::detach() {
         query_->finish();
         query_.reset();
     }
+    sqlite_.reset();
     if (owner_ && owner_->pendingFetch_ == this) {
         owner_->pendingFetch_ = nullptr;
     }
@@ -83,7 +95,7 @@ void ResultSet::detach() {
 int ResultSet::fetchMore(int rows) {
     // A grid repainted while the long-work window pumps events may ask for more of the
     // result that is arriving right now; it gets those rows when they are in.
-    if (!query_ || fetching_) {
+    if ((!query_ && !sqlite_) || fetching_) {
         return 0;
     }
     const FetchGuard guard(fetching_);
@@ -92,15 +104,14 @@ int ResultSet::fetchMore(int rows) {
     }
     int arrived = 0;
     while (arrived < rows) {
-        if (!query_->next()) {
-            const QSqlError error = query_->lastError();
+        QSqlError error;
+        if (!appendNextRow(error)) {
             detach();
             if (error.isValid() && error.type() != QSqlError::NoError) {
                 throw workprogress::takeCancel() ? cancelled() : DbError(error.text());
             }
             break;
         }
-        appendRow(*query_);
         ++arrived;
         // Rows streaming from a server tell the long-work window how far it got.
         if (arrived % kRowsPerTick == 0 && !workprogress::rowsArrived(kRowsPerTick)) {
@@ -113,8 +124,25 @@ int ResultSet::fetchMore(int rows) {
     return arrived;
 }
 
+bool ResultSet::appendNextRow(QSqlError& error) {
+    if (sqlite_) {
+        if (!sqlite_->appendNext(columns_.data(), error)) {
+            return false;
+        }
+        ++rowCount_;
+        appendProducts(rowCount_ - 1);
+        return true;
+    }
+    if (!query_->next()) {
+        error = query_->lastError();
+        return false;
+    }
+    appendRow(*query_);
+    return true;
+}
+
 void ResultSet::fetchAll() {
-    while (query_ && !fetching_) {
+    while (canFetchMore() && !fetching_) {
         fetchMore(1 << 16);
     }
 }
@@ -129,7 +157,7 @@ bool ResultSet::isEmpty() {
 }
 
 bool ResultSet::ensureRow(int row) {
-    while (row >= rowCount_ && query_ && !fetching_) {
+    while (row >= rowCount_ && canFetchMore() && !fetching_) {
         fetchMore(kFetchBatch);
     }
     return row < rowCount_;
@@ -147,133 +175,63 @@ void ResultSet::appendRow(const QSqlQuery& query) {
 void ResultSet::addMoneyProduct(const QString& name, QStringView quantityColumn,
                                 QStringView priceColumn) {
     const Product product{columnCount(), index(quantityColumn), index(priceColumn)};
-    columns_.push_back(Column{name, {}, {}, {}, -1, 0});
+    names_.push_back(name);
+    columns_.emplace_back();
     products_.push_back(product);
-    Column& c = columns_.back();
     for (int row = 0; row < rowCount_; ++row) {
-        c.kinds.push_back(Storage::Money);
-        c.data.push_back((money(row, product.price) * integer(row, product.quantity)).raw());
+        columns_.back().appendMoney(
+            (money(row, product.price) * integer(row, product.quantity)).raw());
     }
 }
 
 void ResultSet::appendProducts(int row) {
     for (const Product& p : products_) {
-        Column& c = columns_[p.column];
-        c.kinds.push_back(Storage::Money);
-        c.data.push_back((money(row, p.price) * integer(row, p.quantity)).raw());
+        columns_[p.column].appendMoney((money(row, p.price) * integer(row, p.quantity)).raw());
     }
 }
 
 namespace {
 
-// "yyyy-mm-dd hh:nn:ss" as yyyymmddhhnnss, or -1 when the text has another shape.
-std::int64_t packDateTime(const QString& t) {
-    if (t.size() != 19 || t[4] != u'-' || t[7] != u'-' || t[10] != u' ' || t[13] != u':' ||
-        t[16] != u':') {
-        return -1;
-    }
-    std::int64_t packed = 0;
-    for (qsizetype i = 0; i < 19; ++i) {
-        if (i == 4 || i == 7 || i == 10 || i == 13 || i == 16) {
-            continue;
-        }
-        const char16_t c = t[i].unicode();
-        if (c < u'0' || c > u'9') {
-            return -1;
-        }
-        packed = packed * 10 + (c - u'0');
-    }
-    const std::int64_t month = packed / 100000000 % 100;
-    const std::int64_t day = packed / 1000000 % 100;
-    if (month < 1 || month > 12 || day < 1 || day > 31 || packed / 10000 % 100 > 23 ||
-        packed / 100 % 100 > 59 || packed % 100 > 59) {
-        return -1;
-    }
-    return packed;
+QDateTime dateTimeOfSeconds(std::int64_t seconds) {
+    int p[6];
+    ColumnStore::secondsParts(seconds, p);
+    return QDateTime(QDate(p[0], p[1], p[2]), QTime(p[3], p[4], p[5]));
 }
-
-QString unpackDateTime(std::int64_t p) {
-    char buffer[32];
-    std::snprintf(
-        buffer, sizeof buffer, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld",
-        static_cast<long long>(p / 10000000000), static_cast<long long>(p / 100000000 % 100),
-        static_cast<long long>(p / 1000000 % 100), static_cast<long long>(p / 10000 % 100),
-        static_cast<long long>(p / 100 % 100), static_cast<long long>(p % 100));
-    return QString::fromLatin1(buffer, 19);
-}
-
-QDateTime dateTimeOfPacked(std::int64_t p) {
-    return QDateTime(QDate(static_cast<int>(p / 10000000000), static_cast<int>(p / 100000000 % 100),
-                           static_cast<int>(p / 1000000 % 100)),
-                     QTime(static_cast<int>(p / 10000 % 100), static_cast<int>(p / 100 % 100),
-                           static_cast<int>(p % 100)));
-}
-
-constexpr int kShortTextMax = 3;
 
 }  // namespace
 
-void ResultSet::appendValue(Column& column, const QVariant& value) {
-    Storage storage = Storage::Null;
-    std::int64_t data = 0;
-    if (!value.isNull() && value.isValid()) {
-        switch (value.typeId()) {
-            case QMetaType::Bool:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::Short:
-            case QMetaType::UShort:
-            case QMetaType::Char:
-            case QMetaType::UChar:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-                storage = Storage::Integer;
-                data = value.toLongLong();
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                storage = Storage::Real;
-                data = std::bit_cast<std::int64_t>(value.toDouble());
-                break;
-            case QMetaType::QDateTime:
-            case QMetaType::QDate:
-                storage = Storage::DateTimeMs;
-                data = value.toDateTime().toMSecsSinceEpoch();
-                break;
-            default: {
-                const QString text = value.toString();
-                const std::int64_t length = text.size() & kMaxTextLength;
-                if (const std::int64_t packed = packDateTime(text); packed >= 0) {
-                    storage = Storage::PackedDateTime;
-                    data = packed;
-                } else if (length <= kShortTextMax) {
-                    storage = Storage::ShortText;
-                    data = length;
-                    for (qsizetype i = 0; i < length; ++i) {
-                        data |= static_cast<std::int64_t>(text[i].unicode()) << (2 + 16 * i);
-                    }
-                } else if (column.lastText >= 0 && (column.lastText & kMaxTextLength) == length &&
-                           std::equal(text.utf16(), text.utf16() + length,
-                                      column.chars.data() + (column.lastText >> kLengthBits))) {
-                    storage = Storage::ArenaText;
-                    data = column.lastText;
-                } else {
-                    storage = Storage::ArenaText;
-                    const auto offset = static_cast<std::int64_t>(column.chars.size());
-                    column.chars.insert(column.chars.end(), text.utf16(), text.utf16() + length);
-                    data = (offset << kLengthBits) | length;
-                    column.lastText = data;
-                }
-                break;
-            }
-        }
-    }
-    if (storage == Storage::Null && column.kinds.empty()) {
-        ++column.leadingNulls;
+void ResultSet::appendValue(ColumnStore& column, const QVariant& value) {
+    if (value.isNull() || !value.isValid()) {
+        column.appendNull();
         return;
     }
-    column.kinds.push_back(storage);
-    column.data.push_back(data);
+    switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::UChar:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            column.appendInteger(value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            column.appendReal(value.toDouble());
+            break;
+        case QMetaType::QDateTime:
+        case QMetaType::QDate:
+            column.appendDateTimeMs(value.toDateTime().toMSecsSinceEpoch());
+            break;
+        case QMetaType::QString:
+            column.appendText(*static_cast<const QString*>(value.constData()));
+            break;
+        default:
+            column.appendText(value.toString());
+            break;
+    }
 }
 
 void ResultSet::first() {
@@ -327,13 +285,11 @@ ResultSet::Storage ResultSet::storage(int row, int column) const {
     if (row < 0 || row >= rowCount_) {
         throw DbError(QStringLiteral("没有当前记录"));
     }
-    const Column& c = columns_[column];
-    return row < c.leadingNulls ? Storage::Null : c.kinds[row - c.leadingNulls];
+    return columns_[column].storage(row);
 }
 
 std::int64_t ResultSet::cell(int row, int column) const {
-    const Column& c = columns_[column];
-    return row < c.leadingNulls ? 0 : c.data[row - c.leadingNulls];
+    return columns_[column].payload(row);
 }
 
 ResultSet::Kind ResultSet::kind(int row, int column) const {
@@ -343,13 +299,13 @@ ResultSet::Kind ResultSet::kind(int row, int column) const {
         case Storage::Integer:
             return Kind::Integer;
         case Storage::Real:
+        case Storage::Decimal:
         case Storage::Money:
             return Kind::Real;
         case Storage::DateTimeMs:
-        case Storage::PackedDateTime:
+        case Storage::Seconds:
             return Kind::DateTime;
-        case Storage::ShortText:
-        case Storage::ArenaText:
+        case Storage::Text:
             break;
     }
     return Kind::Text;
@@ -365,8 +321,15 @@ QStringList ResultSet::columnTexts(int column) {
     return texts;
 }
 
+namespace {
+
+double decimalValue(std::int64_t raw) {
+    return static_cast<double>(raw) / 10000.0;
+}
+
+}  // namespace
+
 QString ResultSet::text(int row, int column) const {
-    const Column& c = columns_[column];
     const std::int64_t d = cell(row, column);
     switch (storage(row, column)) {
         case Storage::Null:
@@ -375,22 +338,17 @@ QString ResultSet::text(int row, int column) const {
             return QString::number(d);
         case Storage::Real:
             return QString::number(std::bit_cast<double>(d), 'g', 15);
+        case Storage::Decimal:
+            return QString::number(decimalValue(d), 'g', 15);
         case Storage::Money:
             return Money::fromRaw(d).toGeneralString();
         case Storage::DateTimeMs:
             return QDateTime::fromMSecsSinceEpoch(d).toString(
                 QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        case Storage::PackedDateTime:
-            return unpackDateTime(d);
-        case Storage::ShortText: {
-            QString t;
-            for (std::int64_t i = 0; i < (d & 3); ++i) {
-                t += QChar(static_cast<char16_t>((d >> (2 + 16 * i)) & 0xFFFF));
-            }
-            return t;
-        }
-        case Storage::ArenaText:
-            return textOf(c, d);
+        case Storage::Seconds:
+            return ColumnStore::secondsText(d);
+        case Storage::Text:
+            return columns_[column].text(d).toString();
     }
     return {};
 }
@@ -402,11 +360,12 @@ std::int64_t ResultSet::integer(int row, int column) const {
             return d;
         case Storage::Real:
             return std::llround(std::bit_cast<double>(d));
+        case Storage::Decimal:
+            return std::llround(decimalValue(d));
         case Storage::Money:
             return Money::fromRaw(d).rounded(0).raw() / Money::kScale;
-        case Storage::ShortText:
-        case Storage::ArenaText:
-            return text(row, column).trimmed().toLongLong();
+        case Storage::Text:
+            return columns_[column].text(d).trimmed().toLongLong();
         default:
             return 0;
     }
@@ -419,11 +378,11 @@ Money ResultSet::money(int row, int column) const {
             return Money::fromYuan(d);
         case Storage::Real:
             return Money::fromDouble(std::bit_cast<double>(d));
+        case Storage::Decimal:
         case Storage::Money:
             return Money::fromRaw(d);
-        case Storage::ShortText:
-        case Storage::ArenaText:
-            return Money::parse(text(row, column)).value_or(Money());
+        case Storage::Text:
+            return Money::parse(columns_[column].text(d).toString()).value_or(Money());
         default:
             return Money();
     }
@@ -442,11 +401,10 @@ QDateTime ResultSet::dateTime(int row, int column) const {
     switch (storage(row, column)) {
         case Storage::DateTimeMs:
             return QDateTime::fromMSecsSinceEpoch(d);
-        case Storage::PackedDateTime:
-            return dateTimeOfPacked(d);
-        case Storage::ShortText:
-        case Storage::ArenaText:
-            return parseDateTime(text(row, column));
+        case Storage::Seconds:
+            return dateTimeOfSeconds(d);
+        case Storage::Text:
+            return parseDateTime(columns_[column].text(d).toString());
         default:
             return {};
     }
@@ -461,22 +419,17 @@ QVariant ResultSet::value(int row, int column) const {
             return QVariant::fromValue<qlonglong>(d);
         case Storage::Real:
             return std::bit_cast<double>(d);
+        case Storage::Decimal:
+            return decimalValue(d);
         case Storage::Money:
             return Money::fromRaw(d).toDouble();  // money() reads it exactly
         case Storage::DateTimeMs:
             return QDateTime::fromMSecsSinceEpoch(d);
-        case Storage::PackedDateTime:
-        case Storage::ShortText:
-        case Storage::ArenaText:
+        case Storage::Seconds:
+        case Storage::Text:
             break;
     }
     return text(row, column);
-}
-
-QString ResultSet::textOf(const Column& column, std::int64_t cell) {
-    const auto* begin = column.chars.data() + (cell >> kLengthBits);
-    return QString(reinterpret_cast<const QChar*>(begin),
-                   static_cast<qsizetype>(cell & kMaxTextLength));
 }
 
 QDateTime ResultSet::parseDateTime(const QString& text) {
@@ -502,10 +455,10 @@ QDateTime ResultSet::parseDateTime(const QString& text) {
 std::unique_ptr<ResultSet> ResultSet::readAll(QSqlQuery& query) {
     auto result = std::make_unique<ResultSet>();
     const QSqlRecord record = query.record();
-    result->columns_.resize(record.count());
     for (int i = 0; i < record.count(); ++i) {
-        result->columns_[i].name = record.fieldName(i);
+        result->names_.push_back(record.fieldName(i));
     }
+    result->columns_.resize(result->names_.size());
     while (query.next()) {
         result->appendRow(query);
     }
@@ -521,10 +474,8 @@ std::unique_ptr<ResultSet> ResultSet::readAll(QSqlQuery& query) {
 std::unique_ptr<ResultSet> ResultSet::fromRows(const QStringList& columns,
                                                const QList<QVariantList>& rows) {
     auto result = std::make_unique<ResultSet>();
-    result->columns_.resize(columns.size());
-    for (int i = 0; i < columns.size(); ++i) {
-        result->columns_[i].name = columns[i];
-    }
+    result->names_.assign(columns.begin(), columns.end());
+    result->columns_.resize(result->names_.size());
     for (const QVariantList& row : rows) {
         for (int i = 0; i < columns.size(); ++i) {
             result->appendValue(result->columns_[i], row.value(i));

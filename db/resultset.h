@@ -1,6 +1,8 @@
 #pragma once
 
+#include "columnstore.h"
 #include "money.h"
+#include "sqliterows.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -16,7 +18,7 @@ namespace orbista {
 class Database;
 
 // Rows of one statement, fetched from the driver on demand and kept in compact column
-// storage. The cursor works like the hospital client's datasets: first/next/prior with
+// storage (columnstore.h). The cursor works like the hospital client's datasets: first/next/prior with
 // bof/eof flags. Reading a row past what has been fetched pulls more rows in; recordCount()
 // fetches everything (ODBC cannot tell the count in advance).
 class ResultSet {
@@ -30,7 +32,7 @@ class ResultSet {
 
     // --- shape ---
     int columnCount() const { return static_cast<int>(columns_.size()); }
-    QString columnName(int column) const { return columns_[column].name; }
+    QString columnName(int column) const { return names_[column]; }
     // Index of a column by case-insensitive name, or -1.
     int columnIndex(QStringView name) const;
     QStringList columnNames() const;
@@ -39,7 +41,7 @@ class ResultSet {
     int recordCount();
     // Rows fetched so far (for views that grow with scrolling).
     int fetchedCount() const { return rowCount_; }
-    bool canFetchMore() const { return query_ != nullptr; }
+    bool canFetchMore() const { return query_ || sqlite_; }
     // Fetches up to `rows` more rows; returns how many arrived.
     int fetchMore(int rows);
     void fetchAll();
@@ -95,43 +97,24 @@ class ResultSet {
 
   private:
     friend class Database;
-    // How a cell is kept; several storages read as one Kind.
-    enum class Storage : std::uint8_t {
-        Null,
-        Integer,
-        Real,            // data holds the double's bits
-        DateTimeMs,      // milliseconds since the epoch
-        PackedDateTime,  // "yyyy-mm-dd hh:nn:ss" text kept as the number yyyymmddhhnnss
-        ShortText,       // up to three UTF-16 units inside data
-        ArenaText,       // offset and length in chars
-        Money,           // exact ten-thousandths (calculated columns)
-    };
-    struct Column {
-        QString name;
-        std::vector<std::int64_t> data;
-        std::vector<Storage> kinds;
-        // Texts of the column back to back, no allocation per value: a Text cell's data is
-        // its offset here (high bits) and its length (low 20 bits).
-        std::vector<char16_t> chars;
-        std::int64_t lastText = -1;  // the previous text cell, reused when a value repeats
-        // Rows before the first non-NULL value are not stored (a column nobody filled costs
-        // nothing); data and kinds start after them.
-        int leadingNulls = 0;
-    };
+    using Storage = ColumnStore::Storage;
 
     void attach(std::unique_ptr<QSqlQuery> query, Database* owner);
+    void attach(std::unique_ptr<SqliteRows> rows, Database* owner);
+    void startReading();
     void appendRow(const QSqlQuery& query);
-    static QString textOf(const Column& column, std::int64_t cell);
+    bool appendNextRow(QSqlError& error);
     Storage storage(int row, int column) const;
     std::int64_t cell(int row, int column) const;
-    void appendValue(Column& column, const QVariant& value);
+    static void appendValue(ColumnStore& column, const QVariant& value);
     void appendProducts(int row);
     void detach();
     int index(QStringView column) const;
     int row(QStringView) const { return current_; }
     bool ensureRow(int row);
 
-    std::vector<Column> columns_;
+    std::vector<QString> names_;
+    std::vector<ColumnStore> columns_;
     struct Product {
         int column, quantity, price;
     };
@@ -141,6 +124,7 @@ class ResultSet {
     bool bof_ = true;
     bool eof_ = true;
     std::unique_ptr<QSqlQuery> query_;
+    std::unique_ptr<SqliteRows> sqlite_;  // the same, read straight from SQLite
     Database* owner_ = nullptr;
     bool fetching_ = false;  // inside fetchMore
     struct FetchGuard {

@@ -27,6 +27,10 @@ ProgressScope::~ProgressScope() {
 
 namespace workprogress {
 
+bool following() {
+    return current != nullptr;
+}
+
 bool keepGoing() {
     if (!current) {
         return true;

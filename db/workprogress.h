@@ -27,6 +27,8 @@ class ProgressScope {
 
 namespace workprogress {
 
+// Whether a scope is open on this thread: someone follows the work.
+bool following();
 // Asks the tick whether to go on; true when no scope is open.
 bool keepGoing();
 // Counts rows that arrived and asks the tick.

@@ -1,7 +1,9 @@
 #include "database.h"
 #include "tsqladapter.h"
+#include "workprogress.h"
 #include "workstationlockfixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
 #include <QTemporaryDir>
@@ -72,6 +74,7 @@ class TestDatabase : public QObject {
     void errorsCarryTheDatabaseText();
     void embeddedProcedureWithOutput();
     void odbcPathThroughSqliteDriver();
+    void longOdbcStatementIsCancelledAtTheServer();
     void driverErrorsAreClassified_data();
     void driverErrorsAreClassified();
     void lockedWriteIsBusyAndChangesNothing();
@@ -397,6 +400,42 @@ void TestDatabase::odbcPathThroughSqliteDriver() {
     auto none = odbc.call(call);
     QCOMPARE(none->columnCount(), 0);
     QCOMPARE(call.value(u"n").toInt(), 3);
+}
+
+// One statement that keeps the server busy for a long time: the long-work tick keeps being
+// asked while it runs, and a stop reaches the server, which gives up the statement.
+void TestDatabase::longOdbcStatementIsCancelledAtTheServer() {
+    const QString file = dir_.filePath(QStringLiteral("odbc-long.db"));
+    {
+        Database lite;
+        lite.openSqlite(file);
+        createFixture(lite);
+    }
+    Database odbc;
+    odbc.openOdbc(QStringLiteral("DRIVER={SQLite3};Database=%1;").arg(file), Dialect::Sqlite);
+    const QString endless = QStringLiteral(
+        "with recursive c(x) as (select 1 union all select x+1 from c where x<2000000000) "
+        "select count(*) as n from c");
+    QElapsedTimer clock;
+    clock.start();
+    int asked = 0;
+    {
+        ProgressScope scope([&](qint64) {
+            ++asked;
+            return clock.elapsed() < 300;
+        });
+        try {
+            odbc.query(endless)->recordCount();
+            QFAIL("the statement ran to its end");
+        } catch (const DbError& e) {
+            QCOMPARE(e.fault(), DbFault::Cancelled);
+            QCOMPARE(e.message(), QStringLiteral("已取消"));
+        }
+    }
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(asked > 10, qPrintable(QString::number(asked)));  // not frozen meanwhile
+    // The connection goes on serving.
+    QCOMPARE(odbc.query(QStringLiteral("select count(*) as n from mz_cost"))->integer(u"n"), 5);
 }
 
 // A data link naming a SQLite file that is missing, or is not a database, is refused with a
