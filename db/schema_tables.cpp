@@ -133,7 +133,8 @@ QList<TableDef> outpatientTables() {
           fixed("flag", 2),        fixed("depa", 2),         fixed("yp_style", 2),
           fixed("chu_flag", 2),    varchar("xzflag", 10),    integer("dz_flag"),
           bit("fy_flag"),          smallint("fushu"),        varchar("gg", 20)},
-         indexesOn({"fydate"})},
+         // The priced lines still waiting at a pharmacy are few among years of dispensed ones.
+         indexesOn({"fydate"}) + QList<QStringList>{{"fy_flag", "depa"}}},
         // The income statistics' scratch table. The screens bind name as 20 wide, but it
         // receives an fyname, which is 50 wide.
         {"mz_total", {identity("id"), varchar("name", 50), money("toatl")}, {}},
@@ -192,7 +193,7 @@ QList<TableDef> inpatientTables() {
           ours(fixed("depa", 2)), ours(fixed("style", 2)), ours(fixed("yp_style", 2)),
           ours(fixed("chu_flag", 2)), ours(integer("flag")), ours(datetime("outdate")),
           ours(smallint("fushu")), ours(varchar("gg", 20))},
-         {}},
+         indexesOn({"fydate"})},
     };
 }
 

@@ -61,19 +61,16 @@ int bind(sqlite3_stmt* statement, int index, const QVariant& value) {
         case QMetaType::QDateTime:
             return bindText(statement, index, value.toDateTime().toString(Qt::ISODateWithMs));
         case QMetaType::QTime:
-            return bindText(statement, index, value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+            return bindText(statement, index,
+                            value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
         default:
             return bindText(statement, index, value.toString());
     }
 }
 
 QSqlError errorOf(sqlite3* db, const QString& driverText, QSqlError::ErrorType type, int code) {
-    return QSqlError(driverText, QString::fromUtf8(sqlite3_errmsg(db)), type, QString::number(code));
-}
-
-QSqlError mismatch() {
-    return QSqlError(QStringLiteral("Parameter count mismatch"), QString(),
-                     QSqlError::StatementError);
+    return QSqlError(driverText, QString::fromUtf8(sqlite3_errmsg(db)), type,
+                     QString::number(code));
 }
 
 }  // namespace
@@ -105,13 +102,15 @@ SqliteRows::Opened SqliteRows::open(sqlite3* db, const QString& sql, const Param
         sqlite3_finalize(statement);
         return Opened::Failed;
     }
-    if (!statement || !QByteArrayView(tail, text.constData() + text.size() - tail).trimmed().isEmpty()) {
+    if (!statement ||
+        !QByteArrayView(tail, text.constData() + text.size() - tail).trimmed().isEmpty()) {
         sqlite3_finalize(statement);
         return Opened::NotOneStatement;
     }
     rows.reset(new SqliteRows(db, statement));
 
-    // The last value bound to a name counts; a name the text does not use is ignored.
+    // The last value bound to a name counts; a name the text does not use is ignored, and one
+    // nothing was bound to stays NULL, as with Qt's driver.
     QHash<QString, QVariant> values;
     for (const Param& p : params) {
         values.insert(p.name, p.value);
@@ -120,9 +119,7 @@ SqliteRows::Opened SqliteRows::open(sqlite3* db, const QString& sql, const Param
         const char* name = sqlite3_bind_parameter_name(statement, i);
         const auto found = name ? values.constFind(QString::fromUtf8(name)) : values.cend();
         if (found == values.cend()) {
-            error = mismatch();
-            rows.reset();
-            return Opened::Failed;
+            continue;
         }
         if (const int bound = bind(statement, i, *found); bound != SQLITE_OK) {
             error = errorOf(db, QStringLiteral("Unable to bind parameters"),

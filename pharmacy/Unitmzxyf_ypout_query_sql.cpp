@@ -6,6 +6,10 @@ namespace orbista::dispensing {
 
 namespace {
 
+// Lines in the order they were handed out, so two prints of one search list alike (without
+// it the order was whatever the database's plan gave).
+const QString kByDay = QStringLiteral(" order by fydate, id");
+
 // The period as whole days: from the first day to before the day after the last, both bound
 // as "yyyy-mm-dd" whatever the workstation's date format.
 Statement period(const QString& startDay, const QString& endDay) {
@@ -71,12 +75,12 @@ Statement inpatientLines(const Filter& f) {
         case Mode::All:
             break;
     }
-    return s;
+    return s + kByDay;
 }
 
 Statement inpatientPeriodLines(const QString& pharmacy, const QString& startDay,
                                const QString& endDay) {
-    return base(pharmacy) + period(startDay, endDay);
+    return base(pharmacy) + period(startDay, endDay) + kByDay;
 }
 
 Statement departmentOfCode(const QString& code) {

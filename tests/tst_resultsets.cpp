@@ -25,7 +25,8 @@ namespace {
 std::unique_ptr<ResultSet> readColumn(Database& db, const QString& declaredType,
                                       const QVariantList& values) {
     db.execute(QStringLiteral("drop table if exists cells"));
-    db.execute(QStringLiteral("create table cells (n integer primary key, v %1)").arg(declaredType));
+    db.execute(
+        QStringLiteral("create table cells (n integer primary key, v %1)").arg(declaredType));
     for (int i = 0; i < values.size(); ++i) {
         db.execute(QStringLiteral("insert into cells (n, v) values (:a1, :a2)"),
                    {{QStringLiteral(":a1"), i}, {QStringLiteral(":a2"), values[i]}});
@@ -50,7 +51,9 @@ std::unique_ptr<ResultSet> throughDriver(Database& db, const Statement& s) {
 }
 
 QString describe(ResultSet& rs, int row, int column) {
-    return QStringLiteral("%1:%2").arg(static_cast<int>(rs.kind(row, column))).arg(rs.text(row, column));
+    return QStringLiteral("%1:%2")
+        .arg(static_cast<int>(rs.kind(row, column)))
+        .arg(rs.text(row, column));
 }
 
 }  // namespace
@@ -62,6 +65,7 @@ class TestResultSets : public QObject {
     void cellsReadBackAsStored_data();
     void cellsReadBackAsStored();
     void aColumnMixingKindsKeepsEach();
+    void parametersBindAsTheDriverBindsThem();
     void repeatedAndDistinctTextsStayApart();
     void longAndUnusualTexts();
     void pricesStayExact();
@@ -148,19 +152,43 @@ void TestResultSets::aColumnMixingKindsKeepsEach() {
     QCOMPARE(rs->value(5, 0).toDouble(), 2.5);
 }
 
+void TestResultSets::parametersBindAsTheDriverBindsThem() {
+    // Unbound names are NULL, the last value given to a name counts, a name the text does not
+    // use is ignored, a null text is NULL and an empty one is not.
+    const Statement s{QStringLiteral("select :a1 is null as unbound, :a2 as twice, :a2 || :a3 as "
+                                     "again, :a4 is null as nulltext, :a5 is null as empty"),
+                      {{QStringLiteral(":a2"), QStringLiteral("first")},
+                       {QStringLiteral(":a2"), QStringLiteral("内科")},
+                       {QStringLiteral(":a3"), 7},
+                       {QStringLiteral(":unused"), 1},
+                       {QStringLiteral(":a4"), QString()},
+                       {QStringLiteral(":a5"), QStringLiteral("")}}};
+    auto direct = db_->query(s);
+    auto driver = throughDriver(*db_, s);
+    QCOMPARE(direct->integer(u"unbound"), 1);
+    QCOMPARE(direct->text(u"twice"), QStringLiteral("内科"));
+    QCOMPARE(direct->text(u"again"), QStringLiteral("内科7"));
+    QCOMPARE(direct->integer(u"nulltext"), 1);
+    QCOMPARE(direct->integer(u"empty"), 0);
+    for (int column = 0; column < driver->columnCount(); ++column) {
+        QCOMPARE(describe(*direct, 0, column), describe(*driver, 0, column));
+    }
+}
+
 void TestResultSets::repeatedAndDistinctTextsStayApart() {
     // Enough distinct texts to fill what the store remembers, each repeated out of order, and
     // texts that differ only in their last character or length.
     QVariantList values;
     QStringList expected;
     for (int i = 0; i < 70000; ++i) {
-        const QString text = i % 3 == 0 ? QStringLiteral("医生%1").arg(i % 97)
-                                        : QStringLiteral("MZ%1").arg(i);
+        const QString text =
+            i % 3 == 0 ? QStringLiteral("医生%1").arg(i % 97) : QStringLiteral("MZ%1").arg(i);
         values << text;
         expected << text;
     }
-    for (const QString& text : {QStringLiteral("内科"), QStringLiteral("内科1"),
-                                QStringLiteral("内"), QStringLiteral("内科"), QStringLiteral("MZ1")}) {
+    for (const QString& text :
+         {QStringLiteral("内科"), QStringLiteral("内科1"), QStringLiteral("内"),
+          QStringLiteral("内科"), QStringLiteral("MZ1")}) {
         values << text;
         expected << text;
     }
@@ -173,25 +201,28 @@ void TestResultSets::repeatedAndDistinctTextsStayApart() {
 void TestResultSets::longAndUnusualTexts() {
     const QString longText = QString(40000, u'字') + QStringLiteral("end");
     const QString emoji = QStringLiteral("药\U0001F48A片");
-    auto rs = readColumn(*db_, QStringLiteral("text"),
-                         {longText, emoji, QStringLiteral("x") + QChar(0xFEFF) + QStringLiteral("y"),
-                          longText, QStringLiteral("a\nb\tc")});
-    QCOMPARE(rs->columnTexts(0),
-             (QStringList{longText, emoji, QStringLiteral("x") + QChar(0xFEFF) + QStringLiteral("y"),
-                          longText, QStringLiteral("a\nb\tc")}));
+    auto rs =
+        readColumn(*db_, QStringLiteral("text"),
+                   {longText, emoji, QStringLiteral("x") + QChar(0xFEFF) + QStringLiteral("y"),
+                    longText, QStringLiteral("a\nb\tc")});
+    QCOMPARE(
+        rs->columnTexts(0),
+        (QStringList{longText, emoji, QStringLiteral("x") + QChar(0xFEFF) + QStringLiteral("y"),
+                     longText, QStringLiteral("a\nb\tc")}));
     // Bytes that are not UTF-8 read as Qt reads them, without breaking the cells around them.
     db_->execute(QStringLiteral("insert into cells (n, v) values (10, cast(x'41ff42' as text))"));
     db_->execute(QStringLiteral("insert into cells (n, v) values (11, 'after')"));
     auto odd = db_->query(QStringLiteral("select v from cells where n >= 10 order by n"));
-    QCOMPARE(odd->columnTexts(0),
-             (QStringList{QString::fromUtf8(QByteArray("A\xff" "B")), QStringLiteral("after")}));
+    QCOMPARE(odd->columnTexts(0), (QStringList{QString::fromUtf8(QByteArray("A\xff"
+                                                                            "B")),
+                                               QStringLiteral("after")}));
 }
 
 void TestResultSets::pricesStayExact() {
     // REAL cells: whole ten-thousandths, others, and the edges of what fits in a small cell;
     // each reads back as the very double Qt's driver reads.
-    const QList<double> prices = {12.5,   0.1 + 0.2, -3.3335, 214748.3647, 214748.3648, 1e300,
-                                  -0.0,   0.0001,    45.67,   -214748.3648, 1.0 / 3.0};
+    const QList<double> prices = {12.5, 0.1 + 0.2, -3.3335, 214748.3647,  214748.3648, 1e300,
+                                  -0.0, 0.0001,    45.67,   -214748.3648, 1.0 / 3.0};
     QVariantList values;
     for (double p : prices) {
         values << p;
