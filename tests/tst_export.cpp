@@ -201,10 +201,14 @@ void TestExport::everyPrintoutAsPdfXlsxAndCsv() {
         // Also inside a longer text, as the PDF side removes them.
         QRegularExpression(QStringLiteral(R"(\d{4}-\d{2}-\d{2}[ T]+\d{1,2}:\d{2}(:\d{2})?)")),
         QString());
+    // Some printouts stamp the time alone ("打印时间:06:49:42").
+    const QRegularExpression timeAlone(QStringLiteral(R"(\d{1,2}:\d{2}:\d{2})"));
+    texts = test::maskVolatile(texts, timeAlone, QString());
     QString pdfText =
         tool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
     pdfText.remove(
         QRegularExpression(QStringLiteral(R"(\d{4}-\d{2}-\d{2} +\d{1,2}:\d{2}(:\d{2})?)")));
+    pdfText.remove(timeAlone);
     QCOMPARE(withoutBlanks(pdfText), withoutBlanks(texts.join(QString())));
 
     // The same rows in the spreadsheets; amounts as numbers.
