@@ -53,8 +53,7 @@ bool leapYear(int y) {
 // "yyyy-mm-dd hh:nn:ss" (a real day and time) as seconds since 2000-01-01, or false.
 template <typename Unit>
 bool secondsOf(const Unit* t, qsizetype size, std::int64_t& seconds) {
-    if (size != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' ||
-        t[16] != ':') {
+    if (size != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || t[16] != ':') {
         return false;
     }
     int field[6] = {};
@@ -221,8 +220,8 @@ void ColumnStore::appendUtf8(const char* bytes, qsizetype size) {
         thread_local QStringDecoder utf8(
             QStringDecoder::Utf8,
             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        end = reinterpret_cast<char16_t*>(utf8.appendToBuffer(reinterpret_cast<QChar*>(out),
-                                                              QByteArrayView(bytes, size)));
+        end = reinterpret_cast<char16_t*>(
+            utf8.appendToBuffer(reinterpret_cast<QChar*>(out), QByteArrayView(bytes, size)));
     }
     const auto length = static_cast<std::size_t>(end - out);
     chars_.resize(start + header + length);

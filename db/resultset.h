@@ -18,8 +18,8 @@ namespace orbista {
 class Database;
 
 // Rows of one statement, fetched from the driver on demand and kept in compact column
-// storage (columnstore.h). The cursor works like the hospital client's datasets: first/next/prior with
-// bof/eof flags. Reading a row past what has been fetched pulls more rows in; recordCount()
+// storage (columnstore.h). The cursor works like the hospital client's datasets: first/next/prior
+// with bof/eof flags. Reading a row past what has been fetched pulls more rows in; recordCount()
 // fetches everything (ODBC cannot tell the count in advance).
 class ResultSet {
   public:

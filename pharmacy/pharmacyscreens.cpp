@@ -8,9 +8,9 @@
 #include "Unit_yuexiao_x_reports.h"
 #include "Unitfrm_yfxs_query.h"
 #include "Unitfrm_yfxs_query_reports.h"
-#include "Unitmz_xyf_ypinfo.h"
 #include "Unitmz_xyf_yphj_query1.h"
 #include "Unitmz_xyf_yphj_query1_reports.h"
+#include "Unitmz_xyf_ypinfo.h"
 #include "Unitmz_xyf_ypout_query.h"
 #include "Unitmz_xyf_ypout_query_reports.h"
 #include "Unitmzxyf_ypout_query.h"
@@ -57,15 +57,15 @@ void registerPharmacyScreens() {
                     QStringLiteral("Unitmz_xyf_ypinfo"),
                     {},
                     QStringLiteral("药品基础信息查询")});
-    registerScreen({QStringLiteral("Tfrmmz_xyf_ypout_query"),
-                    factoryOf<Tfrmmz_xyf_ypout_query>(), QStringLiteral("Unitmz_xyf_ypout_query"),
-                    dispensing::outpatientPrintouts(), QStringLiteral("药房发药清单查询")});
+    registerScreen({QStringLiteral("Tfrmmz_xyf_ypout_query"), factoryOf<Tfrmmz_xyf_ypout_query>(),
+                    QStringLiteral("Unitmz_xyf_ypout_query"), dispensing::outpatientPrintouts(),
+                    QStringLiteral("药房发药清单查询")});
     registerScreen({QStringLiteral("Tfrmxyf_ypout_query"), factoryOf<Tfrmxyf_ypout_query>(),
                     QStringLiteral("Unitmzxyf_ypout_query"), dispensing::inpatientPrintouts(),
                     QStringLiteral("药房发药清单查询")});
-    registerScreen({QStringLiteral("Tfrmzy_xyf_yphj_query1"),
-                    factoryOf<Tfrmzy_xyf_yphj_query1>(), QStringLiteral("Unitmz_xyf_yphj_query1"),
-                    pricedlines::printouts(), QStringLiteral("批价未发药数据查询")});
+    registerScreen({QStringLiteral("Tfrmzy_xyf_yphj_query1"), factoryOf<Tfrmzy_xyf_yphj_query1>(),
+                    QStringLiteral("Unitmz_xyf_yphj_query1"), pricedlines::printouts(),
+                    QStringLiteral("批价未发药数据查询")});
 }
 
 }  // namespace orbista
