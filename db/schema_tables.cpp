@@ -133,8 +133,9 @@ QList<TableDef> outpatientTables() {
           fixed("flag", 2),        fixed("depa", 2),         fixed("yp_style", 2),
           fixed("chu_flag", 2),    varchar("xzflag", 10),    integer("dz_flag"),
           bit("fy_flag"),          smallint("fushu"),        varchar("gg", 20)},
-         // The priced lines still waiting at a pharmacy are few among years of dispensed ones.
-         indexesOn({"fydate"}) + QList<QStringList>{{"fy_flag", "depa"}}},
+         // The priced lines still waiting at a pharmacy are few among years of dispensed
+         // ones; a period of them is a range of this index.
+         indexesOn({"fydate"}) + QList<QStringList>{{"fy_flag", "depa", "fydate"}}},
         // The income statistics' scratch table. The screens bind name as 20 wide, but it
         // receives an fyname, which is 50 wide.
         {"mz_total", {identity("id"), varchar("name", 50), money("toatl")}, {}},
