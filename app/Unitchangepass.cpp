@@ -1,6 +1,7 @@
 #include "Unitchangepass.h"
 
 #include "database.h"
+#include "operatorlogin.h"
 #include "prompts.h"
 #include "session.h"
 
@@ -42,6 +43,7 @@ Tfrmchangepass::Tfrmchangepass(Database& db, QWidget* owner)
     Edit2->setObjectName(QStringLiteral("Edit2"));
     for (QLineEdit* e : {Edit4, Edit1, Edit2}) {
         e->setEchoMode(QLineEdit::Password);
+        e->setMaxLength(20);  // what data_oper.pass holds
         e->installEventFilter(this);
     }
 
@@ -92,9 +94,18 @@ void Tfrmchangepass::FormActivate() {
 }
 
 bool Tfrmchangepass::oldPasswordMatches() {
+    PasswordGuard& guard = PasswordGuard::shared();
+    const QString& code = Session::current().operatorCode;
+    if (const int wait = guard.secondsToWait(code); wait > 0) {
+        prompter().messageBox(this, PasswordGuard::waitMessage(wait), QStringLiteral("提示信息"),
+                              PromptIcon::Warning, PromptButtons::Ok);
+        return false;
+    }
     if (Edit4->text().trimmed() == Session::current().operatorPassword) {
+        guard.succeeded(code);
         return true;
     }
+    guard.failed(code);
     prompter().messageBox(this, QStringLiteral("密码验证错误!"), QStringLiteral("提示信息"),
                           PromptIcon::None, PromptButtons::Ok);
     return false;
@@ -128,8 +139,8 @@ void Tfrmchangepass::bitbtnsaveClick() {
         prompter().errorBox(this, e.message());
         return;
     }
-    // The password now valid is the one a later change in this run must be verified with.
-    Session::current().operatorPassword = newPassword;
+    // The password held since login stays the one a later change in this run is verified
+    // with, until the operator logs in again.
     prompter().messageBox(this, QStringLiteral("已经完成修改"), QStringLiteral("系统提示："),
                           PromptIcon::Question, PromptButtons::Ok);
     Edit1->clear();

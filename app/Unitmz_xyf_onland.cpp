@@ -46,6 +46,9 @@ Tfrmmz_xyf_onland::Tfrmmz_xyf_onland(Database& db, QWidget* owner)
     editpass = new QLineEdit(this);
     editpass->setObjectName(QStringLiteral("editpass"));
     editpass->setEchoMode(QLineEdit::Password);
+    // data_oper holds codes and passwords of up to 20 characters.
+    Editcode->setMaxLength(20);
+    editpass->setMaxLength(20);
     Editname = new QLineEdit(this);
     Editname->setObjectName(QStringLiteral("Editname"));
     Editname->setReadOnly(true);
@@ -141,14 +144,24 @@ void Tfrmmz_xyf_onland::SpeedButtonsureClick() {
             return;
         }
         Editname->setText(found->name);
+        PasswordGuard& guard = PasswordGuard::shared();
+        if (const int wait = guard.secondsToWait(found->code); wait > 0) {
+            prompter().messageBox(this, PasswordGuard::waitMessage(wait), kPromptTitle,
+                                  PromptIcon::Warning, PromptButtons::Ok);
+            editpass->setFocus();
+            editpass->clear();
+            return;
+        }
         const auto matched = login.match(Editcode->text(), editpass->text());
         if (!matched) {
+            guard.failed(found->code);
             prompter().messageBox(this, QStringLiteral("没有符合条件的密码！"), kPromptTitle,
                                   PromptIcon::Question, PromptButtons::Ok);
             editpass->setFocus();
             editpass->clear();
             return;
         }
+        guard.succeeded(found->code);
         session.operatorName = matched->name;
         session.operatorCode = matched->code;
         session.operatorPassword = matched->password;

@@ -2,6 +2,10 @@
 
 #include "database.h"
 
+#include <QDateTime>
+
+#include <algorithm>
+
 namespace orbista {
 
 namespace {
@@ -37,6 +41,44 @@ QStringList OperatorLogin::statements() {
 
 bool OperatorLogin::isAdmittedGrade(const QString& trimmedGrade) {
     return trimmedGrade == u"财务科查询" || trimmedGrade == u"系统管理员";
+}
+
+PasswordGuard& PasswordGuard::shared() {
+    static PasswordGuard guard;
+    return guard;
+}
+
+qint64 PasswordGuard::now() const {
+    return clock_ ? clock_() : QDateTime::currentMSecsSinceEpoch();
+}
+
+void PasswordGuard::setClock(std::function<qint64()> now) {
+    clock_ = std::move(now);
+}
+
+int PasswordGuard::secondsToWait(const QString& code) const {
+    const auto it = tries_.constFind(code);
+    if (it == tries_.constEnd() || it->wrong < kFreeTries) {
+        return 0;
+    }
+    const int doublings = std::min(it->wrong - kFreeTries, 5);
+    const qint64 waitMs = std::min<qint64>(qint64{2000} << doublings, kLongestWaitSeconds * 1000);
+    const qint64 left = it->lastWrongMs + waitMs - now();
+    return left <= 0 ? 0 : static_cast<int>((left + 999) / 1000);
+}
+
+void PasswordGuard::failed(const QString& code) {
+    Tries& t = tries_[code];
+    ++t.wrong;
+    t.lastWrongMs = now();
+}
+
+void PasswordGuard::succeeded(const QString& code) {
+    tries_.remove(code);
+}
+
+QString PasswordGuard::waitMessage(int seconds) {
+    return QStringLiteral("密码错误次数过多，请 %1 秒后再试。").arg(seconds);
 }
 
 }  // namespace orbista

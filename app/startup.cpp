@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace orbista {
 
@@ -17,6 +18,16 @@ namespace {
 void centre(QWidget* w) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         w->move(screen->availableGeometry().center() - w->rect().center());
+    }
+}
+
+// ORBISTA_QUIT_AFTER_MS: the application quits by itself that long after start-up, as a
+// clerk closing it would (start-up checks run it without anyone at the keyboard).
+void quitOnRequest() {
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("ORBISTA_QUIT_AFTER_MS", &ok);
+    if (ok && ms >= 0) {
+        QTimer::singleShot(ms, qApp, &QApplication::quit);
     }
 }
 
@@ -61,7 +72,10 @@ int runApplication(int argc, char** argv) {
     centre(&login);
     login.show();
     login.activateWindow();
-    return QApplication::exec();
+    quitOnRequest();
+    const int code = QApplication::exec();
+    db.close();
+    return code;
 }
 
 }  // namespace orbista

@@ -29,6 +29,26 @@ void ResultSetModel::setResult(ResultSet* result, QList<GridColumn> columns) {
     }
     rows_ = result_ ? result_->fetchedCount() : 0;
     endResetModel();
+    followArrivals();
+}
+
+void ResultSetModel::followArrivals() {
+    if (!arrivals_) {
+        arrivals_ = new QTimer(this);
+        arrivals_->setInterval(60);
+        connect(arrivals_, &QTimer::timeout, this, [this] {
+            syncRowCount();
+            if (!result_ || !result_->canFetchMore()) {
+                syncRowCount();
+                arrivals_->stop();
+            }
+        });
+    }
+    if (result_ && result_->canFetchMore()) {
+        arrivals_->start();
+    } else {
+        arrivals_->stop();
+    }
 }
 
 int ResultSetModel::rowCount(const QModelIndex& parent) const {

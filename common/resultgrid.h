@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <QTimer>
 
 namespace orbista {
 
@@ -47,10 +48,15 @@ class ResultSetModel : public QAbstractTableModel {
     static QString display(const ResultSet& rs, int row, int column, GridColumn::Format format);
 
   private:
+    // Rows the database reads in the background (while the clerk looks at the first ones)
+    // are shown as they come.
+    void followArrivals();
+
     ResultSet* result_ = nullptr;
     QList<GridColumn> columns_;
     QList<int> resultColumns_;
     int rows_ = 0;
+    QTimer* arrivals_ = nullptr;
 };
 
 // A read-only grid bound to a result set; its current row follows the result set's cursor

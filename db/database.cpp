@@ -6,11 +6,15 @@
 #include "tsqladapter.h"
 #include "workprogress.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -105,6 +109,13 @@ void ProcedureCall::setValue(QStringView param, const QVariant& value) {
 
 Database& Database::shared() {
     static Database instance;
+    // The connection goes while the application is being destroyed, before Qt's driver
+    // registry does: closing it later, at static destruction, touches a dead registry.
+    static const bool closedWithTheApplication = [] {
+        qAddPostRoutine([] { Database::shared().close(); });
+        return true;
+    }();
+    Q_UNUSED(closedWithTheApplication);
     return instance;
 }
 
@@ -122,6 +133,17 @@ QSqlDatabase Database::handle() const {
     return QSqlDatabase::database(connectionName_, false);
 }
 
+QString Database::sqliteFile() const {
+    if (!QSqlDatabase::contains(connectionName_)) {
+        return {};
+    }
+    const QSqlDatabase db = handle();
+    if (db.driverName() != u"QSQLITE" || db.databaseName().isEmpty()) {
+        return {};
+    }
+    return QFileInfo(db.databaseName()).absoluteFilePath();
+}
+
 bool Database::isOpen() const {
     return QSqlDatabase::contains(connectionName_) && handle().isOpen();
 }
@@ -132,7 +154,7 @@ void Database::openWith(QSqlDatabase db, Dialect dialect, const QString& what) {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName_);
         added_ = false;
-        throw DbError(QStringLiteral("无法连接数据库 (%1): %2").arg(what, text));
+        throw DbError(QStringLiteral("无法连接数据库 (%1): %2").arg(what, text), DbFault::DataLink);
     }
     dialect_ = dialect;
     if (db.driverName() == u"QSQLITE") {
@@ -244,6 +266,44 @@ void Database::finishPendingFetch() {
     }
 }
 
+void Database::drainLater(int delayMs) {
+    if (drainScheduled_ || !QCoreApplication::instance()) {
+        return;
+    }
+    if (!drainTimerContext_) {
+        drainTimerContext_ = std::make_unique<QObject>();
+    }
+    drainScheduled_ = true;
+    QTimer::singleShot(delayMs, drainTimerContext_.get(), [this] { drainSlice(); });
+}
+
+void Database::drainSlice() {
+    constexpr qint64 kSliceMs = 25;  // short enough that the screen stays responsive
+    drainScheduled_ = false;
+    ResultSet* pending = pendingFetch_;
+    if (!pending) {
+        return;
+    }
+    if (odbcStatementRunning() || pending->fetching_) {
+        drainLater(10);  // something is running right now: the rest comes after it
+        return;
+    }
+    QElapsedTimer slice;
+    slice.start();
+    try {
+        while (pendingFetch_ == pending && pending->canFetchMore() && slice.elapsed() < kSliceMs) {
+            pending->fetchMore(1024);
+        }
+    } catch (const DbError& e) {
+        // The rows read so far stay; the statement is closed.
+        qWarning("orbista: reading the rest of a result failed: %s", qUtf8Printable(e.message()));
+        return;
+    }
+    if (pendingFetch_ == pending && pending->canFetchMore()) {
+        drainLater();
+    }
+}
+
 void Database::stopIfCancelled() {
     // A stop pressed between two statements of the work ends it before the next one.
     if (!workprogress::keepGoing()) {
@@ -256,8 +316,28 @@ DbError Database::failure(const QSqlError& error) const {
     if (workprogress::takeCancel()) {
         return cancelled();
     }
-    const DbFault fault = classifyDbError(error, isOpen(), handle().driverName() == u"QSQLITE");
+    const bool sqlite = handle().driverName() == u"QSQLITE";
+    const DbFault fault = classifyDbError(error, isOpen(), sqlite);
+    if (fault == DbFault::Other) {
+        return DbError::refused(errorText(error), problemOf(error, sqlite));
+    }
     return DbError(errorText(error), fault);
+}
+
+DbError Database::told(const DbError& e, Access access) const {
+    const bool write = access == Access::Write;
+    if (e.fault() == DbFault::Busy) {
+        return e.told(busyMessage(e.message(), write), e.message());
+    }
+    if (const auto problem = e.problem()) {
+        const bool fileAtFault =
+            *problem != DbProblem::Refused && *problem != DbProblem::PatternTooLong;
+        return e.told(
+            refusedMessage(*problem, e.message(), write,
+                           fileAtFault ? QDir::toNativeSeparators(sqliteFile()) : QString()),
+            e.message());
+    }
+    return e;
 }
 
 void Database::checkConnection(const QString& sql) {
@@ -331,9 +411,10 @@ auto Database::withRetry(Access access, Attempt attempt) {
     } catch (const DbError& e) {
         switch (e.fault()) {
             case DbFault::Busy:
-                throw DbError(busyMessage(e.message()), DbFault::Busy);
             case DbFault::Other:
+                throw told(e, access);
             case DbFault::Cancelled:
+            case DbFault::DataLink:
                 throw;
             case DbFault::ConnectionLost:
                 dropBroken();
@@ -350,12 +431,13 @@ auto Database::withRetry(Access access, Attempt attempt) {
     } catch (const DbError& e) {
         switch (e.fault()) {
             case DbFault::Busy:
-                throw DbError(busyMessage(e.message()), DbFault::Busy);
+                throw told(e, access);
             case DbFault::Cancelled:
+            case DbFault::DataLink:
                 throw;
             case DbFault::Other:
                 if (isOpen()) {
-                    throw;  // the server answered: the statement itself failed
+                    throw told(e, access);  // the server answered: the statement failed
                 }
                 [[fallthrough]];
             case DbFault::ConnectionLost:
@@ -490,10 +572,15 @@ std::unique_ptr<ResultSet> Database::callSqlServer(ProcedureCall& call) {
 void Database::begin() {
     ensureOpen();
     finishPendingFetch();
-    if (!handle().transaction()) {
-        const DbError e = failure(handle().lastError());
-        throw DbError(e.fault() == DbFault::Busy ? busyMessage(e.message()) : e.message(),
-                      e.fault());
+    if (sqliteHandle()) {
+        // Immediate: the write lock is taken at the start, so two workstations refilling the
+        // same table queue up instead of one failing halfway when both hold a read lock.
+        QSqlQuery begin(handle());
+        if (!begin.exec(QStringLiteral("begin immediate"))) {
+            throw told(failure(begin.lastError()), Access::Write);
+        }
+    } else if (!handle().transaction()) {
+        throw told(failure(handle().lastError()), Access::Write);
     }
     ++transactions_;
 }
@@ -511,8 +598,7 @@ void Database::commit() {
             transactionLost_ = false;
             throw DbError(lostWriteMessage(e.message()), DbFault::ConnectionLost);
         }
-        throw DbError(e.fault() == DbFault::Busy ? busyMessage(e.message()) : e.message(),
-                      e.fault());
+        throw told(e, Access::Write);
     }
     transactions_ = std::max(0, transactions_ - 1);
 }

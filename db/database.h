@@ -10,8 +10,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
+class QObject;
 class QSqlError;
 struct sqlite3;
 
@@ -25,12 +27,31 @@ class DbError : public std::runtime_error {
   public:
     explicit DbError(const QString& message, DbFault fault = DbFault::Other)
         : std::runtime_error(message.toStdString()), message_(message), fault_(fault) {}
+    // A statement the server refused, with the driver's text; not yet told the operator.
+    static DbError refused(const QString& driverText, DbProblem problem) {
+        DbError e(driverText);
+        e.problem_ = problem;
+        return e;
+    }
+    // The message told the operator, and the same without our lead for a screen that puts
+    // its own message first: the driver's text on a line of its own.
+    DbError told(const QString& message, const QString& driverText) const {
+        DbError e(message, fault_);
+        e.driverText_ = driverText;
+        return e;
+    }
     const QString& message() const { return message_; }
+    QString detail() const {
+        return driverText_.isEmpty() ? message_ : QStringLiteral("数据库信息：") + driverText_;
+    }
     DbFault fault() const { return fault_; }
+    std::optional<DbProblem> problem() const { return problem_; }
 
   private:
     QString message_;
     DbFault fault_;
+    std::optional<DbProblem> problem_;
+    QString driverText_;
 };
 
 // What work stopped by the operator fails with.
@@ -109,6 +130,8 @@ class Database {
 
     Dialect dialect() const { return dialect_; }
     QSqlDatabase handle() const;
+    // The SQLite file of the connection, absolute; empty on ODBC or when not open.
+    QString sqliteFile() const;
 
     // Runs a statement that returns rows. `sql` is T-SQL as the screens hold it; on SQLite it
     // is adapted first. Throws DbError with the driver's text.
@@ -147,6 +170,9 @@ class Database {
     // The statement text actually sent for `sql` on this connection's dialect.
     QString adapt(const QString& sql) const;
 
+    // True while a result is still being read from the driver (its statement is open).
+    bool hasPendingFetch() const { return pendingFetch_ != nullptr; }
+
     // The batch that calls a procedure on SQL Server, with its parameters bound by name.
     struct SqlServerCall {
         QString sql;
@@ -159,6 +185,11 @@ class Database {
     friend class ResultSet;
     enum class Access { Read, Write };
     void finishPendingFetch();
+    // A result left partly read is read to its end a slice at a time whenever the event loop
+    // is idle, so no statement stays open (holding a read lock against other workstations)
+    // while the clerk looks at the first rows.
+    void drainLater(int delayMs = 0);
+    void drainSlice();
     void openWith(QSqlDatabase db, Dialect dialect, const QString& what);
     void connectSqlite(const QString& path);
     void connectOdbc(const QString& connectionString, Dialect dialect);
@@ -182,14 +213,20 @@ class Database {
     // The SQLite connection under Qt's driver, or nullptr on ODBC.
     sqlite3* sqliteHandle() const;
     DbError failure(const QSqlError& error) const;
+    // A read that failed while its rows streamed in, as the operator is told it.
+    DbError readFailure(const QSqlError& error) const { return told(failure(error), Access::Read); }
+    // The operator's message for a failure of a statement of this kind.
+    DbError told(const DbError& e, Access access) const;
     static void stopIfCancelled();
     std::unique_ptr<ResultSet> callSqlServer(ProcedureCall& call);
 
     QString connectionName_;
     bool added_ = false;  // a Qt connection of ours exists
     Dialect dialect_ = Dialect::Sqlite;
-    ResultSet* pendingFetch_ = nullptr;  // a result still streaming rows from the driver
-    std::function<void()> reopen_;       // opens the connection again the way it was opened
+    ResultSet* pendingFetch_ = nullptr;           // a result still streaming rows from the driver
+    std::unique_ptr<QObject> drainTimerContext_;  // ends the scheduled slices with the object
+    bool drainScheduled_ = false;
+    std::function<void()> reopen_;  // opens the connection again the way it was opened
     FaultHook faultHook_;
     int transactions_ = 0;          // open transactions (begin without commit or rollback)
     bool transactionLost_ = false;  // the connection broke inside a transaction

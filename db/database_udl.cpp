@@ -14,7 +14,8 @@ void Database::openFromUdl(const QString& udlPath, MissingFile missing) {
     if (link.driver == DataLink::Driver::Sqlite) {
         // SQLite would silently create an empty file where the data link points.
         if (missing == MissingFile::Refuse && !QFileInfo::exists(link.sqliteFile)) {
-            throw DbError(QStringLiteral("数据库文件不存在：") + link.sqliteFile);
+            throw DbError(QStringLiteral("数据库文件不存在：") + link.sqliteFile,
+                          DbFault::DataLink);
         }
         openSqlite(link.sqliteFile);
         // A file that is not a database, or a damaged one, opens and fails on the first
@@ -23,7 +24,7 @@ void Database::openFromUdl(const QString& udlPath, MissingFile missing) {
             query(QStringLiteral("select count(*) from sqlite_master"))->recordCount();
         } catch (const DbError& e) {
             close();
-            throw DbError(link.sqliteFile + QStringLiteral("：") + e.message());
+            throw DbError(link.sqliteFile + QStringLiteral("：") + e.message(), DbFault::DataLink);
         }
     } else {
         openOdbc(link.odbcConnectionString, link.dialect);

@@ -106,9 +106,14 @@ int ResultSet::fetchMore(int rows) {
     while (arrived < rows) {
         QSqlError error;
         if (!appendNextRow(error)) {
+            Database* owner = owner_;
+            const bool failed = error.isValid() && error.type() != QSqlError::NoError;
+            // Told as the connection tells any failure, before the statement is let go.
+            const DbError told =
+                failed && owner ? owner->readFailure(error) : DbError(error.text());
             detach();
-            if (error.isValid() && error.type() != QSqlError::NoError) {
-                throw workprogress::takeCancel() ? cancelled() : DbError(error.text());
+            if (failed) {
+                throw workprogress::takeCancel() ? cancelled() : told;
             }
             break;
         }
@@ -121,6 +126,9 @@ int ResultSet::fetchMore(int rows) {
         }
     }
     workprogress::rowsArrived(arrived % kRowsPerTick);
+    if (owner_ && (query_ || sqlite_)) {
+        owner_->drainLater();
+    }
     return arrived;
 }
 

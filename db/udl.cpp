@@ -12,8 +12,12 @@ namespace orbista {
 
 namespace {
 
+// A data link is a few hundred bytes; Windows writes at most a few kilobytes.
+constexpr qint64 kLargestUdlBytes = 64 * 1024;
+
 [[noreturn]] void fail(const QString& fileName, const QString& problem) {
-    throw DbError(fileName.isEmpty() ? problem : QStringLiteral("%1: %2").arg(fileName, problem));
+    throw DbError(fileName.isEmpty() ? problem : QStringLiteral("%1：%2").arg(fileName, problem),
+                  DbFault::DataLink);
 }
 
 // ---- The file: encoding and lines -------------------------------------------------------
@@ -28,11 +32,11 @@ QString decodeUdl(const QByteArray& bytes, const QString& fileName) {
     QStringDecoder decoder(*encoding);
     const QString text = decoder(bytes);
     if (decoder.hasError()) {
-        fail(fileName, QStringLiteral("is neither UTF-16 nor UTF-8 text"));
+        fail(fileName, QStringLiteral("既不是 UTF-16 也不是 UTF-8 文本"));
     }
     for (const QChar c : text) {
         if (c.unicode() < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') {
-            fail(fileName, QStringLiteral("is not a text file (control characters)"));
+            fail(fileName, QStringLiteral("不是文本文件（含控制字符）"));
         }
     }
     return text;
@@ -52,17 +56,16 @@ QString initStringLine(const QString& text, const QString& fileName) {
         }
         // Lines are not quoted in messages: they may hold a password.
         if (line.startsWith(u'[')) {
-            fail(fileName, QStringLiteral("line %1: unexpected section header").arg(i + 1));
+            fail(fileName, QStringLiteral("第 %1 行：多余的节标题").arg(i + 1));
         }
         if (!initString.isEmpty()) {
-            fail(fileName, QStringLiteral("line %1: a second init string line (the init string "
-                                          "must be on one line)")
-                               .arg(i + 1));
+            fail(fileName,
+                 QStringLiteral("第 %1 行：第二行连接字符串（连接字符串须写在一行内）").arg(i + 1));
         }
         initString = line;
     }
     if (initString.isEmpty()) {
-        fail(fileName, QStringLiteral("holds no init string"));
+        fail(fileName, QStringLiteral("没有连接字符串"));
     }
     return initString;
 }
@@ -130,8 +133,7 @@ class InitStringReader {
             QString value = readQuoted(rawKey);
             skipBlanks();
             if (pos_ < text_.size() && text_[pos_] != u';') {
-                fail(fileName_,
-                     QStringLiteral("text after the closing quote of the value of %1").arg(rawKey));
+                fail(fileName_, QStringLiteral("%1 的取值在右引号后还有文字").arg(rawKey));
             }
             ++pos_;
             return value;
@@ -157,18 +159,18 @@ class InitStringReader {
                 return value;
             }
         }
-        fail(fileName_, QStringLiteral("the value of %1 has no closing quote").arg(rawKey));
+        fail(fileName_, QStringLiteral("%1 的取值缺少右引号").arg(rawKey));
     }
 
     [[noreturn]] void malformed(const QString& segment) const {
         // Right after a password, the stray text is most likely the rest of an unquoted
         // password holding ";": never show it.
         if (isPasswordKey(previousKey_)) {
-            fail(fileName_, QStringLiteral("malformed init string after the password (a value "
-                                           "holding \";\" must be quoted)"));
+            fail(fileName_,
+                 QStringLiteral("密码之后的连接字符串格式不对（含 \";\" 的取值须加引号）"));
         }
-        fail(fileName_, QStringLiteral("malformed init string segment \"%1\" (expected key=value)")
-                            .arg(segment));
+        fail(fileName_,
+             QStringLiteral("连接字符串中 \"%1\" 格式不对（应为 名称=取值）").arg(segment));
     }
 
     qsizetype segmentEnd(qsizetype from) const {
@@ -277,8 +279,7 @@ ServerAddress parseDataSource(const QString& dataSource, const QString& fileName
         bool ok = false;
         address.port = text.mid(comma + 1).trimmed().toInt(&ok);
         if (!ok || address.port < 1 || address.port > 65535) {
-            fail(fileName,
-                 QStringLiteral("Data Source \"%1\" has an invalid port").arg(dataSource));
+            fail(fileName, QStringLiteral("Data Source \"%1\" 的端口号无效").arg(dataSource));
         }
         text = text.left(comma).trimmed();
     }
@@ -288,7 +289,7 @@ ServerAddress parseDataSource(const QString& dataSource, const QString& fileName
         text = text.left(backslash).trimmed();
     }
     if (text.isEmpty()) {
-        fail(fileName, QStringLiteral("Data Source \"%1\" names no host").arg(dataSource));
+        fail(fileName, QStringLiteral("Data Source \"%1\" 没有指定主机").arg(dataSource));
     }
     const bool local = text == QStringLiteral(".") ||
                        text.compare(QStringLiteral("(local)"), Qt::CaseInsensitive) == 0;
@@ -304,7 +305,7 @@ QString odbcDriverName() {
 DataLink sqlServerSpec(const InitKeys& keys, const QString& fileName) {
     const QString dataSource = keys.value(QStringLiteral("data source")).trimmed();
     if (dataSource.isEmpty()) {
-        fail(fileName, QStringLiteral("names no Data Source (the server)"));
+        fail(fileName, QStringLiteral("没有指定 Data Source（数据库服务器）"));
     }
     ServerAddress address = parseDataSource(dataSource, fileName);
     if (address.port == 0 && address.instance.isEmpty()) {
@@ -362,8 +363,8 @@ DataLink msdasqlSpec(const InitKeys& keys, const QString& fileName) {
             dsn = keys.value(QStringLiteral("data source")).trimmed();
         }
         if (dsn.isEmpty()) {
-            fail(fileName, QStringLiteral("names neither an ODBC DSN nor Extended Properties "
-                                          "for MSDASQL"));
+            fail(fileName, QStringLiteral(
+                               "MSDASQL 既没有指定 ODBC 数据源 (DSN)，也没有 Extended Properties"));
         }
         odbc = QStringLiteral("DSN=%1").arg(odbcValue(dsn));
     }
@@ -402,7 +403,7 @@ DataLink msdasqlSpec(const InitKeys& keys, const QString& fileName) {
 DataLink sqliteSpec(const InitKeys& keys, const QString& baseDir, const QString& fileName) {
     QString path = keys.value(QStringLiteral("data source")).trimmed();
     if (path.isEmpty()) {
-        fail(fileName, QStringLiteral("names no Data Source (the SQLite file)"));
+        fail(fileName, QStringLiteral("没有指定 Data Source（SQLite 数据库文件）"));
     }
     // A file written on Windows may say ".\orbista.db".
     path.replace(u'\\', u'/');
@@ -447,7 +448,7 @@ DataLink parseInitString(const QString& initString, const QString& baseDir,
     const InitKeys keys = InitStringReader(initString, fileName).read();
     const QString provider = keys.value(QStringLiteral("provider")).trimmed();
     if (provider.isEmpty()) {
-        fail(fileName, QStringLiteral("names no Provider"));
+        fail(fileName, QStringLiteral("没有指定 Provider"));
     }
     const QString upper = provider.toUpper();
     if (upper == QStringLiteral("SQLITE")) {
@@ -459,23 +460,35 @@ DataLink parseInitString(const QString& initString, const QString& baseDir,
     if (isSqlServerProvider(upper)) {
         return sqlServerSpec(keys, fileName);
     }
-    fail(fileName, QStringLiteral("unknown provider \"%1\" (expected SQLOLEDB, SQLNCLI*, "
-                                  "MSOLEDBSQL*, MSDASQL or SQLite)")
+    fail(fileName, QStringLiteral("不认识的 Provider \"%1\"（可用 SQLOLEDB、SQLNCLI*、"
+                                  "MSOLEDBSQL*、MSDASQL 或 SQLite）")
                        .arg(provider));
 }
 
 DataLink readUdlFile(const QString& path) {
     const QFileInfo info(path);
-    const QString fileName = QStringLiteral("data-link file \"%1\"")
-                                 .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    const QString fileName =
+        QStringLiteral("数据链接文件 %1").arg(QDir::toNativeSeparators(info.absoluteFilePath()));
     if (!info.exists()) {
-        fail(fileName, QStringLiteral("not found"));
+        fail(fileName, QStringLiteral("不存在"));
+    }
+    // A device or a pipe (a link to /dev/zero) would be read without end.
+    if (!info.isFile()) {
+        fail(fileName, QStringLiteral("不是普通文件"));
+    }
+    if (info.size() > kLargestUdlBytes) {
+        fail(fileName, QStringLiteral("太大（%1 字节），不是数据链接文件").arg(info.size()));
     }
     QFile file(info.absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        fail(fileName, QStringLiteral("cannot be read: %1").arg(file.errorString()));
+        fail(fileName, QStringLiteral("无法读取：%1").arg(file.errorString()));
     }
-    const QString text = decodeUdl(file.readAll(), fileName);
+    // Read no more than the limit even if the file grew since it was measured.
+    const QByteArray bytes = file.read(kLargestUdlBytes + 1);
+    if (bytes.size() > kLargestUdlBytes) {
+        fail(fileName, QStringLiteral("太大，不是数据链接文件"));
+    }
+    const QString text = decodeUdl(bytes, fileName);
     return parseInitString(initStringLine(text, fileName), info.absolutePath(), fileName);
 }
 

@@ -172,9 +172,11 @@ void fillConsumptionTable(ReportLayout& r, const QString& drugClass, const QStri
 QList<Printout> printouts() {
     return {
         {QStringLiteral("QuickRep1"),
-         periodFilters() +
-             QList<FilterSpec>{{QStringLiteral("drugclass"),
-                                QStringLiteral("药品分类：西药、中草药、中成药或其他；空为全部")}},
+         periodFilters() + QList<FilterSpec>{FilterSpec::choice(
+                               QStringLiteral("drugclass"),
+                               QStringLiteral("药品分类：西药、中草药、中成药或其他；空为全部"), {},
+                               {QString(), QStringLiteral("西药"), QStringLiteral("中草药"),
+                                QStringLiteral("中成药"), QStringLiteral("其他")})},
          [](Database& db, const FilterValues& v) {
              const QString start = v.value(QStringLiteral("start"));
              const QString end = v.value(QStringLiteral("end"));

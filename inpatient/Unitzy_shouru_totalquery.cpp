@@ -78,7 +78,7 @@ bool Tfrm_zy_shouru_totalquery::step(const QString& failure, const std::function
         work();
         return true;
     } catch (const DbError& e) {
-        message(failure + u'\n' + e.message(), kAsk);
+        message(failure + u'\n' + e.detail(), kAsk);
     } catch (const std::exception& e) {
         message(failure + u'\n' + QString::fromUtf8(e.what()), kAsk);
     }

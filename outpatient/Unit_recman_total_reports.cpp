@@ -55,10 +55,10 @@ QList<Printout> printouts() {
     return {{QStringLiteral("QuickRep1"),
              periodFilters() +
                  QList<FilterSpec>{
-                     {QStringLiteral("starttime"), QStringLiteral("起始时间 hh:nn:ss"),
-                      QStringLiteral("00:00:00")},
-                     {QStringLiteral("endtime"), QStringLiteral("终止时间 hh:nn:ss"),
-                      QStringLiteral("00:00:00")},
+                     FilterSpec::time(QStringLiteral("starttime"), QStringLiteral("起始时间"),
+                                      QStringLiteral("00:00:00")),
+                     FilterSpec::time(QStringLiteral("endtime"), QStringLiteral("终止时间"),
+                                      QStringLiteral("00:00:00")),
                      {QStringLiteral("cashier"), QStringLiteral("收费员姓名（前缀）；空为全部")}},
              [](Database& db, const FilterValues& v) {
                  const auto at = [&v](const char* day, const char* time) {

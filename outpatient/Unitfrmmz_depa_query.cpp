@@ -81,7 +81,7 @@ void FeeStatisticsScreen::statisticsGuard(const QString& failure,
     try {
         work();
     } catch (const DbError& e) {
-        simpleMessage(failure + u'\n' + e.message());
+        simpleMessage(failure + u'\n' + e.detail());
     } catch (const std::exception& e) {
         simpleMessage(failure + u'\n' + QString::fromUtf8(e.what()));
     }

@@ -141,16 +141,12 @@ void Tfrmmz_query_cost_total::runQuery() {
 
 void Tfrmmz_query_cost_total::refill(const costtotal::Filter& filter,
                                      std::unique_ptr<ResultSet> charges) {
-    const costtotal::Refill done = costtotal::refillTotals(db_, filter);
-    auto totals = done.done ? db_.query(costtotal::totalsTableStatement()) : nullptr;
-    if (totals) {
-        totals->fetchAll();
-    }
+    costtotal::Refill done = costtotal::refillTotals(db_, filter);
     ADOQuerymz_cost.reset(std::move(charges));
     if (!done.done) {
         return;  // no outpatient fee items set up: mz_total and its total stay as they were
     }
-    ADOQuerytotal.reset(std::move(totals));
+    ADOQuerytotal.reset(std::move(done.table));
     statisticsTotal_ = done.total;
     refilled_ = Refilled{filter, codeOfItem(ui_.ComboBox1->currentText())};
     ui_.fysum->setText(QStringLiteral("合计：￥") + done.total.toString(2));

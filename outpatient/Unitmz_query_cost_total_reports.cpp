@@ -164,12 +164,12 @@ std::unique_ptr<PrintJob> refilledPrint(Database& db, const FilterValues& values
         job->refuse(QStringLiteral("没有数据"));
         return job;
     }
-    const Refill refill = refillTotals(db, f);
+    Refill refill = refillTotals(db, f);
     const PrintTexts texts =
         printTexts(db, f, values.value(QStringLiteral("doctorcode")), refill.total);
     if (detail) {
         buildDetailTable(job->layout());
-        job->bind(db.query(totalsTableStatement()));
+        job->bind(refill.done ? std::move(refill.table) : db.query(totalsTableStatement()));
         fillDetailTable(job->layout(), texts);
     } else {
         buildSummarySheet(job->layout());
@@ -184,10 +184,13 @@ QList<Printout> printouts() {
     const QList<FilterSpec> filters =
         periodFilters() +
         QList<FilterSpec>{
-            {QStringLiteral("mode"),
-             QStringLiteral(
-                 "统计方式：cashier 收费员, doctor 医生, department 科室, whole 全部科室"),
-             QStringLiteral("department")},
+            FilterSpec::choice(
+                QStringLiteral("mode"),
+                QStringLiteral(
+                    "统计方式：cashier 收费员, doctor 医生, department 科室, whole 全部科室"),
+                QStringLiteral("department"),
+                {QStringLiteral("cashier"), QStringLiteral("doctor"), QStringLiteral("department"),
+                 QStringLiteral("whole")}),
             {QStringLiteral("cashier"), QStringLiteral("收费员姓名 (jzman)")},
             {QStringLiteral("doctor"), QStringLiteral("医生姓名，含此文字即可")},
             {QStringLiteral("doctorcode"), QStringLiteral("医生代码，汇总表印其科室")},

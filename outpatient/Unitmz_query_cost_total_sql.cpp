@@ -72,6 +72,10 @@ Refill refillTotals(Database& db, const Filter& filter) {
         db.append(QStringLiteral("mz_total"), columns, {name, amount});
         refill.total += groups->money(row, coun);
     }
+    // Read back before the commit: another workstation's refill waits for this transaction,
+    // so these are this refill's rows and nobody else's.
+    refill.table = db.query(kTotalsTable);
+    refill.table->fetchAll();
     transaction.commit();
     refill.done = true;
     refill.groups = n;

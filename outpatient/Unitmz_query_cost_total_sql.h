@@ -33,10 +33,12 @@ struct Refill {
     bool done = false;  // false when data_fy_mz is empty: mz_total is left as it was
     Money total;
     int groups = 0;
+    std::unique_ptr<ResultSet> table;  // mz_total as this refill wrote it (when done)
 };
 
-// Empties mz_total and writes one row per fee-item group, all in one transaction: a failure
-// leaves the previous contents, and two workstations refilling at once never mix rows.
+// Empties mz_total, writes one row per fee-item group and reads the table back, all in one
+// transaction: a failure leaves the previous contents, and two workstations refilling at once
+// never mix rows nor read each other's.
 Refill refillTotals(Database& db, const Filter& filter);
 
 // The scratch table as the screen lists and prints it.

@@ -62,7 +62,7 @@ void fillPaymentSheet(ReportLayout& r, const QString& hospitalName, const QStrin
 
 QList<Printout> printouts() {
     return {{QStringLiteral("QuickRep1"),
-             {{QStringLiteral("start"), QStringLiteral("收费日期 yyyy-mm-dd")},
+             {{QStringLiteral("start"), QStringLiteral("收费日期"), {}, {}, FilterKind::Day},
               {QStringLiteral("cashier"), QStringLiteral("收费员姓名；空为当天全部收费员")}},
              [](Database& db, const FilterValues& v) {
                  const QString day = v.value(QStringLiteral("start"));

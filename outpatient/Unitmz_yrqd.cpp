@@ -29,7 +29,7 @@ void Tfrmmz_yrqd::BitBtn1Click() {
         previewTakings();
         return;
     } catch (const DbError& e) {
-        failure = e.message();
+        failure = e.detail();
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }

@@ -57,7 +57,8 @@ QList<Printout> printouts() {
     filters.append({QStringLiteral("pym"), QStringLiteral("拼音码前缀")});
     filters.append({QStringLiteral("bigtype"), QStringLiteral("药品大类")});
     filters.append(
-        {QStringLiteral("shortage"), QStringLiteral("1 库存量不足药品"), QStringLiteral("0")});
+        FilterSpec::choice(QStringLiteral("shortage"), QStringLiteral("1 库存量不足药品, 0 全部"),
+                           QStringLiteral("0"), {QStringLiteral("0"), QStringLiteral("1")}));
     return {{QStringLiteral("QuickRep1"), filters, [](Database& db, const FilterValues& v) {
                  const QString prefix = QStringLiteral("门诊药房");
                  auto print = std::make_unique<PrintJob>();

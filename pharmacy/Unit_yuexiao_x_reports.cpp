@@ -256,8 +256,15 @@ void fillStatement(ReportLayout& r, const Variant& v, const QString& pharmacyNam
 
 QList<Printout> printouts(const Variant& variant) {
     QList<FilterSpec> filters = periodFilters();
-    filters.append(
-        {QStringLiteral("depa"), QStringLiteral("药房代码"), variant.pharmacies.first().code});
+    QStringList codes;
+    QStringList named;
+    for (const Pharmacy& p : variant.pharmacies) {
+        codes << p.code;
+        named << p.code + u' ' + p.name;
+    }
+    filters.append(FilterSpec::choice(
+        QStringLiteral("depa"), QStringLiteral("药房代码：") + named.join(QStringLiteral(", ")),
+        codes.first(), codes));
     const Variant* v = &variant;
     return {{QStringLiteral("QuickRep1"), filters, [v](Database& db, const FilterValues& values) {
                  const QString start = values.value(QStringLiteral("start"));

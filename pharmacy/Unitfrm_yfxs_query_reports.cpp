@@ -102,8 +102,9 @@ void fillSales(ReportLayout& r, const QString& startDay, const QString& endDay, 
 
 QList<Printout> printouts(const Variant& variant) {
     QList<FilterSpec> filters = periodFilters();
-    filters.append(
-        {QStringLiteral("bz"), QStringLiteral("1 按部门, 2 按医生"), QStringLiteral("1")});
+    filters.append(FilterSpec::choice(QStringLiteral("bz"), QStringLiteral("1 按部门, 2 按医生"),
+                                      QStringLiteral("1"),
+                                      {QStringLiteral("1"), QStringLiteral("2")}));
     const Variant* v = &variant;
     return {{QStringLiteral("QuickRep1"), filters, [v](Database& db, const FilterValues& values) {
                  const QString start = values.value(QStringLiteral("start"));

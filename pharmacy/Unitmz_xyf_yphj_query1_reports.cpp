@@ -66,7 +66,9 @@ void fillPricedList(ReportLayout& r, const QString& hospitalName, const QString&
 QList<Printout> printouts() {
     QList<FilterSpec> filters = periodFilters();
     filters.append(
-        {QStringLiteral("depa"), QStringLiteral("药房编码 01–05"), QStringLiteral("01")});
+        FilterSpec::choice(QStringLiteral("depa"), QStringLiteral("药房编码"), QStringLiteral("01"),
+                           {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                            QStringLiteral("04"), QStringLiteral("05")}));
     filters.append({QStringLiteral("doctor"), QStringLiteral("医生姓名的开头；空为全部医生")});
     return {{QStringLiteral("QuickRep1"), filters, [](Database& db, const FilterValues& v) {
                  const QString code = v.value(QStringLiteral("depa"), QStringLiteral("01"));

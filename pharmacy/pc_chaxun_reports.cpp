@@ -101,7 +101,9 @@ void fillSheet(ReportLayout& r) {
 
 QList<Printout> printouts() {
     QList<FilterSpec> filters = periodFilters();
-    filters.append({QStringLiteral("depa"), QStringLiteral("药房代码"), QStringLiteral("01")});
+    filters.append(FilterSpec::choice(
+        QStringLiteral("depa"), QStringLiteral("药房代码：01 门诊西药房, 02 门诊中药房"),
+        QStringLiteral("01"), {QStringLiteral("01"), QStringLiteral("02")}));
     filters.append(
         {QStringLiteral("bigtype"), QStringLiteral("药品大类"), QStringLiteral("抗生素")});
     return {{QStringLiteral("QuickRep1"), filters, [](Database& db, const FilterValues& v) {

@@ -2,6 +2,7 @@
 
 #include "reportoutput.h"
 
+#include "fileerrors.h"
 #include "prompts.h"
 #include "session.h"
 
@@ -12,6 +13,12 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <exception>
 
 namespace orbista::report {
@@ -118,19 +125,43 @@ QString appendPrintRecord(const PrintRecord& record) {
     QString path;
     try {
         path = printLogPath();
-        const QByteArray line = jsonLine(record).toUtf8();
-        QFile file(path);
-        // Unbuffered: the line goes out in one write, so lines of two clients appending to the
-        // same log do not interleave.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        const auto failed = [&path](const QString& reason) {
             return QStringLiteral("无法写入打印记录 %1：%2")
-                .arg(QDir::toNativeSeparators(path), file.errorString());
+                .arg(QDir::toNativeSeparators(path), reason);
+        };
+        QByteArray line = jsonLine(record).toUtf8();
+        const QByteArray fileName = QFile::encodeName(path);
+        // O_APPEND and one write: lines of two clients appending to the same log do not
+        // interleave.
+        const int fd =
+            ::open(fileName.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            return failed(fileErrorText(errno));
         }
-        if (file.write(line) != line.size()) {
-            return QStringLiteral("无法写入打印记录 %1：%2")
-                .arg(QDir::toNativeSeparators(path), file.errorString());
+        struct stat before {};
+        if (::fstat(fd, &before) == 0 && before.st_size > 0) {
+            // A line cut short by an earlier failure stays a line of its own: it never takes
+            // this record into it.
+            char last = '\n';
+            if (::pread(fd, &last, 1, before.st_size - 1) == 1 && last != '\n') {
+                line.prepend('\n');
+            }
         }
-        return {};
+        const ssize_t written = ::write(fd, line.constData(), static_cast<size_t>(line.size()));
+        const int writeError = errno;
+        if (written == line.size()) {
+            ::close(fd);
+            return {};
+        }
+        // All or nothing: a part of the line written before the disk filled is taken back,
+        // unless another client appended behind it meanwhile.
+        struct stat after {};
+        if (written > 0 && ::fstat(fd, &after) == 0 && after.st_size == before.st_size + written) {
+            [[maybe_unused]] const int truncated = ::ftruncate(fd, before.st_size);
+        }
+        ::close(fd);
+        return failed(fileErrorText(written < 0 ? writeError : ENOSPC) +
+                      QStringLiteral("，本次打印没有记入"));
     } catch (const std::exception& e) {
         return QStringLiteral("无法写入打印记录 %1：%2")
             .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(e.what()));

@@ -3,8 +3,10 @@
 #include "workprogress.h"
 #include "workstationlockfixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +74,8 @@ class TestDatabase : public QObject {
     void largeResultFetchesLazily();
     void transactionRollsBackWhenLeft();
     void errorsCarryTheDatabaseText();
+    void failuresAreToldInChinese();
+    void damagedFileIsNamed();
     void embeddedProcedureWithOutput();
     void odbcPathThroughSqliteDriver();
     void longOdbcStatementIsCancelledAtTheServer();
@@ -88,6 +92,86 @@ class TestDatabase : public QObject {
     QTemporaryDir dir_;
     std::unique_ptr<Database> db_;
 };
+
+// What a clerk is told when the database refuses: Chinese first (what happened, and for a
+// write that it was not saved, with the file named where the file is at fault), then the
+// driver's own words.
+void TestDatabase::failuresAreToldInChinese() {
+    const auto messageOf = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const DbError& e) {
+            return e.message();
+        }
+        return QStringLiteral("<no error>");
+    };
+    const QString native = QDir::toNativeSeparators(QFileInfo(file_).absoluteFilePath());
+
+    const QString pasted = QStringLiteral("%a").repeated(30000);
+    QString told = messageOf([&] {
+        db_->query(QStringLiteral("select * from mz_cost where fyname like :a1"),
+                   {{":a1", pasted}});
+    });
+    QVERIFY2(told.startsWith(QStringLiteral("查询条件太长，请缩短输入的文字。\n数据库信息：")),
+             qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("pattern too complex")), qPrintable(told));
+
+    db_->execute(QStringLiteral("pragma query_only=1"));
+    told = messageOf([&] { db_->execute(QStringLiteral("delete from mz_cost")); });
+    QVERIFY2(told.startsWith(
+                 QStringLiteral("数据库只能读，不能写入（%1），本次修改没有保存。").arg(native)),
+             qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("readonly database")), qPrintable(told));
+    db_->execute(QStringLiteral("pragma query_only=0"));
+    QCOMPARE(countOf(*db_, "mz_cost"), 5);
+
+    // No room left: the file may not grow by another page.
+    const qint64 pages = db_->query(QStringLiteral("pragma page_count"))->integer(0, 0);
+    db_->query(QStringLiteral("pragma max_page_count=%1").arg(pages));
+    told = messageOf([&] {
+        Transaction t(*db_);
+        for (int i = 0; i < 1000; ++i) {
+            db_->append(QStringLiteral("mz_cost"), {"code", "fyname"},
+                        {QStringLiteral("F%1").arg(i), QString(200, u'费')});
+        }
+        t.commit();
+    });
+    QVERIFY2(told.startsWith(
+                 QStringLiteral("数据库所在的磁盘已满（%1），本次修改没有保存。").arg(native)),
+             qPrintable(told));
+    QCOMPARE(countOf(*db_, "mz_cost"), 5);  // rolled back whole
+
+    told = messageOf([&] { db_->query(QStringLiteral("select * from no_such_table")); });
+    QVERIFY2(told.startsWith(QStringLiteral("数据库执行语句出错。\n数据库信息：")),
+             qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("no_such_table")), qPrintable(told));
+}
+
+// A damaged database file is named when a read meets the damage.
+void TestDatabase::damagedFileIsNamed() {
+    for (int i = 0; i < 400; ++i) {
+        db_->append(QStringLiteral("mz_cost"), {"code", "fyname"},
+                    {QStringLiteral("D%1").arg(i), QString(100, u'药')});
+    }
+    db_->close();
+    {
+        QFile f(file_);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(4096 * 3));
+        f.write(QByteArray(4096 * 4, '\x5a'));
+    }
+    db_->openSqlite(file_);
+    QString told;
+    try {
+        db_->query(QStringLiteral("select * from mz_cost"))->recordCount();
+    } catch (const DbError& e) {
+        told = e.message();
+    }
+    QVERIFY2(
+        told.startsWith(QStringLiteral("数据库文件已损坏或不是数据库文件（%1）")
+                            .arg(QDir::toNativeSeparators(QFileInfo(file_).absoluteFilePath()))),
+        qPrintable(told));
+}
 
 void TestDatabase::initTestCase() {
     // A lock held elsewhere is reported after this long instead of the working five seconds.

@@ -4,6 +4,7 @@
 // the data as it was, and the next press works.
 #include "Unitchangepass.h"
 #include "Unitmz_query_cost_total.h"
+#include "Unitmz_query_cost_total_sql.h"
 #include "database.h"
 #include "outpatientfixture.h"
 #include "screentest.h"
@@ -44,6 +45,7 @@ class TestDatabaseFaults : public QObject {
     void passwordChangeWhileAnotherWorkstationWrites();
     void connectionBreaksUnderTheQuery();
     void connectionBreaksUnderTheRefill();
+    void twoWorkstationsRefillingAtOnceKeepTheirOwnRows();
 
   private:
     // The income statistics with the fixture's two days queried once, mz_total filled.
@@ -181,6 +183,54 @@ void TestDatabaseFaults::connectionBreaksUnderTheRefill() {
     d.click("SpeedButton1");
     QCOMPARE(fx_->prompts().texts(), QStringList());
     QCOMPARE(totalsTable(fx_->db()), kFirstDay);
+}
+
+// Two workstations refill mz_total for two cashiers at the same moment: the second one's
+// refill falls right between the first one's writes and its reading back. The first still
+// reads exactly its cashier's rows (the second waits for it, or is told the database is busy
+// and changes nothing), and the second, once the first is done, gets its own.
+void TestDatabaseFaults::twoWorkstationsRefillingAtOnceKeepTheirOwnRows() {
+    Database& first = fx_->db();
+    Database second;
+    second.openSqlite(file());
+    costtotal::Filter zhang;
+    zhang.mode = costtotal::Mode::Cashier;
+    zhang.cashier = QStringLiteral("张收");
+    zhang.startDay = QStringLiteral("2026-03-01");
+    zhang.endDay = QStringLiteral("2026-03-02");
+    costtotal::Filter zhao = zhang;
+    zhao.cashier = QStringLiteral("赵收");
+    const auto rowsOf = [](ResultSet& rs) {
+        QStringList out;
+        for (int i = 0; i < rs.recordCount(); ++i) {
+            out << rs.text(i, rs.columnIndex(u"name")) + u'=' +
+                       rs.money(i, rs.columnIndex(u"toatl")).toString();
+        }
+        out.sort();
+        return out;
+    };
+
+    QString secondOutcome;
+    first.setFaultHook([&](const QString& sql) {
+        if (secondOutcome.isEmpty() && sql.startsWith(u"select * from mz_total")) {
+            try {
+                costtotal::Refill r = costtotal::refillTotals(second, zhao);
+                secondOutcome = QStringLiteral("refilled: ") + rowsOf(*r.table).join(u',');
+            } catch (const DbError& e) {
+                secondOutcome = e.fault() == DbFault::Busy ? QStringLiteral("busy") : e.message();
+            }
+        }
+        return false;
+    });
+    costtotal::Refill mine = costtotal::refillTotals(first, zhang);
+    first.setFaultHook({});
+    QCOMPARE(secondOutcome, QStringLiteral("busy"));
+    QCOMPARE(rowsOf(*mine.table), QStringList({"化验费=33.33", "检查费=80.00", "西药费=12.30"}));
+    QCOMPARE(mine.total.toString(2), QStringLiteral("125.63"));
+
+    costtotal::Refill theirs = costtotal::refillTotals(second, zhao);
+    QCOMPARE(rowsOf(*theirs.table), QStringList({"检查费=0.00", "西药费=0.10", "西药费=5.50"}));
+    QCOMPARE(totalsTable(first), QStringList({"检查费=0.00", "西药费=0.10", "西药费=5.50"}));
 }
 
 QTEST_MAIN(TestDatabaseFaults)

@@ -17,11 +17,14 @@
 #include "warehousefixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace orbista;
 
@@ -57,6 +60,11 @@ class TestExport : public QObject {
     void refusals_data();
     void refusals();
     void missingDataLink();
+    void wrongOrMissingPassword();
+    void neverWritesOverItsOwnFiles_data();
+    void neverWritesOverItsOwnFiles();
+    void unwritableOutputNamesTheFileAndWhy();
+    void databaseFailureIsStatus3();
     void listNamesEveryPrintout();
 
   private:
@@ -69,6 +77,8 @@ class TestExport : public QObject {
 
 void TestExport::initTestCase() {
     registerAllScreens();
+    // The operator signing the exports below (周敏's password is her code).
+    qputenv("ORBISTA_PASSWORD", "1001");
     previousDir_ = QDir::currentPath();
 }
 
@@ -128,7 +138,9 @@ void TestExport::init() {
     test::insertRows(*db, QStringLiteral("data_xtconfig"),
                      QStringLiteral("neirong\n测试县人民医院"));
     test::insertRows(*db, QStringLiteral("data_oper"),
-                     QStringLiteral("code | name | pass | grade\n1001 | 周敏 | 1001 | 财务科查询"));
+                     QStringLiteral("code | name | pass | grade\n"
+                                    "1001 | 周敏 | 1001 | 财务科查询\n"
+                                    "2001 | 王丽 | 1001 | 收费员"));
     test::writeSqliteUdl(dir_.path(), QStringLiteral("orbista.db"));
     report::setPrintLogDirectory(dir_.path());
 }
@@ -284,6 +296,38 @@ void TestExport::refusals_data() {
     QTest::newRow("unknown operator")
         << (QStringList{"TForm2"} + period + QStringList{"--operator", "9'9", "--pdf", "x.pdf"})
         << 2 << "没有这个操作员：9'9";
+    const QStringList income{
+        "Tfrmmz_query_cost_total", "s", "--from", "2026-03-01", "--to", "2026-03-02"};
+    QTest::newRow("mistyped mode")
+        << (income + QStringList{"--set", "mode=cashir", "--set", "cashier=王丽", "--pdf", "x.pdf"})
+        << 2 << "mode=cashir 不可用";
+    QTest::newRow("mode in capitals")
+        << (income + QStringList{"--set", "mode=CASHIER", "--pdf", "x.pdf"}) << 2
+        << "可选 cashier、doctor、department、whole";
+    QTest::newRow("prescription type")
+        << (QStringList{"Tcf_form"} + period + QStringList{"--set", "type=x", "--csv", "x.csv"})
+        << 2 << "type=x 不可用";
+    QTest::newRow("sales grouping") << (QStringList{"Tfrm_yfxs_query"} + period +
+                                        QStringList{"--set", "bz=3", "--csv", "x.csv"})
+                                    << 2 << "可选 1、2";
+    QTest::newRow("shortage yes") << (QStringList{"Tfrm_kucuntotal"} + period +
+                                      QStringList{"--set", "shortage=yes", "--csv", "x.csv"})
+                                  << 2 << "shortage=yes 不可用";
+    QTest::newRow("time abc") << (QStringList{"Tfrm_recan_total"} + period +
+                                  QStringList{"--set", "starttime=abc", "--csv", "x.csv"})
+                              << 2 << "时间 hh:nn:ss";
+    QTest::newRow("time 25:00:00") << (QStringList{"Tfrm_recan_total"} + period +
+                                       QStringList{"--set", "endtime=25:00:00", "--csv", "x.csv"})
+                                   << 2 << "endtime=25:00:00 不可用";
+    QTest::newRow("pasted text longer than any column")
+        << (income + QStringList{"--set", "department=" + QString(51, u'内'), "--pdf", "x.pdf"})
+        << 2 << "至多 50 个字符";
+    QTest::newRow("period by --set")
+        << (income + QStringList{"--set", "start=2026-01-01", "--pdf", "x.pdf"}) << 2
+        << "--from 和 --to";
+    QTest::newRow("a cashier may not sign")
+        << (QStringList{"TForm2"} + period + QStringList{"--operator", "2001", "--pdf", "x.pdf"})
+        << 2 << "只有财务科查询和系统管理员可以";
     QTest::newRow("no rows: the screen's own message")
         << QStringList{"TForm2", "--from", "2025-01-01", "--to", "2025-01-02", "--pdf", "x.pdf"}
         << 1 << "时间段内无费用发生!";
@@ -304,6 +348,107 @@ void TestExport::refusals() {
     QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("x.pdf"))));
     QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("x.csv"))));
     QVERIFY(!QFile::exists(dir_.filePath(QString::fromLatin1(report::kPrintLogFileName))));
+}
+
+// A wrong password is refused like an unknown operator, after a pause; without a terminal and
+// without ORBISTA_PASSWORD the export says where the password goes.
+void TestExport::wrongOrMissingPassword() {
+    const QStringList options{"TForm2",     "--from", "2026-03-01", "--to", "2026-03-02",
+                              "--operator", "1001",   "--pdf",      "x.pdf"};
+    qputenv("ORBISTA_PASSWORD", "1002");
+    QElapsedTimer timer;
+    timer.start();
+    Run run = exportWith(options);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(QStringLiteral("操作员 1001 的密码不对")), qPrintable(run.err));
+    QVERIFY(timer.elapsed() >= 2000);
+    qunsetenv("ORBISTA_PASSWORD");
+    run = exportWith(options);
+    qputenv("ORBISTA_PASSWORD", "1001");
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(QStringLiteral("ORBISTA_PASSWORD")), qPrintable(run.err));
+    QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("x.pdf"))));
+    QVERIFY(!QFile::exists(dir_.filePath(QString::fromLatin1(report::kPrintLogFileName))));
+}
+
+// The database, the data link and the print record are never an export's output, whatever
+// name or link points at them.
+void TestExport::neverWritesOverItsOwnFiles_data() {
+    QTest::addColumn<QString>("output");  // relative to the working directory
+    QTest::addColumn<QString>("linkTo");  // when set, output is made a link to it first
+    QTest::newRow("the database") << "orbista.db" << QString();
+    QTest::newRow("the database by another path") << "./sub/../orbista.db" << QString();
+    QTest::newRow("a link to the database") << "other.csv"
+                                            << "orbista.db";
+    QTest::newRow("a hard link to the database") << "hard.csv"
+                                                 << "hard:orbista.db";
+    QTest::newRow("the data link") << "orbista.udl" << QString();
+    QTest::newRow("the print record")
+        << QString::fromLatin1(report::kPrintLogFileName) << QString();
+}
+
+void TestExport::neverWritesOverItsOwnFiles() {
+    QFETCH(QString, output);
+    QFETCH(QString, linkTo);
+    QDir(dir_.path()).mkpath(QStringLiteral("sub"));
+    const QString log = dir_.filePath(QString::fromLatin1(report::kPrintLogFileName));
+    {
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{}\n");
+    }
+    if (linkTo.startsWith(u"hard:")) {
+        QCOMPARE(::link(QFile::encodeName(dir_.filePath(linkTo.mid(5))).constData(),
+                        QFile::encodeName(dir_.filePath(output)).constData()),
+                 0);
+    } else if (!linkTo.isEmpty()) {
+        QVERIFY(QFile::link(dir_.filePath(linkTo), dir_.filePath(output)));
+    }
+    const auto bytesOf = [this](const QString& name) {
+        QFile f(dir_.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray database = bytesOf(QStringLiteral("orbista.db"));
+    const QByteArray udl = bytesOf(QStringLiteral("orbista.udl"));
+    for (const char* format : {"--csv", "--pdf", "--xlsx"}) {
+        const Run run = exportWith({"TForm2", "--from", "2026-03-01", "--to", "2026-03-02",
+                                    "--operator", "1001", QString::fromLatin1(format), output});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("它是数据库、数据链接或打印记录文件")),
+                 qPrintable(run.err));
+    }
+    QCOMPARE(bytesOf(QStringLiteral("orbista.db")), database);
+    QCOMPARE(bytesOf(QStringLiteral("orbista.udl")), udl);
+    QCOMPARE(bytesOf(QString::fromLatin1(report::kPrintLogFileName)), QByteArray("{}\n"));
+}
+
+// An output that cannot be written says which file and why (not the temporary name), exits
+// with 4 and leaves nothing behind.
+void TestExport::unwritableOutputNamesTheFileAndWhy() {
+    const QString missingFolder = dir_.filePath(QStringLiteral("no-such-folder/x.csv"));
+    const Run run = exportWith({"TForm2", "--from", "2026-03-01", "--to", "2026-03-02",
+                                "--operator", "1001", "--csv", missingFolder});
+    QCOMPARE(run.status, 4);
+    QVERIFY2(run.err.contains(QStringLiteral("无法写入 ") + missingFolder), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("文件夹不存在")), qPrintable(run.err));
+    QVERIFY2(!run.err.contains(QStringLiteral(".part")), qPrintable(run.err));
+    QVERIFY(!QFile::exists(dir_.filePath(QString::fromLatin1(report::kPrintLogFileName))));
+}
+
+// A statement the database refuses is status 3 (not "nothing found"), told in Chinese with
+// the database's own words.
+void TestExport::databaseFailureIsStatus3() {
+    {
+        Database db;
+        db.openSqlite(dir_.filePath(QStringLiteral("orbista.db")));
+        db.execute(QStringLiteral("alter table mz_cost rename to mz_cost_away"));
+    }
+    const Run run = exportWith({"TForm2", "--from", "2026-03-01", "--to", "2026-03-02",
+                                "--operator", "1001", "--csv", "x.csv"});
+    QCOMPARE(run.status, 3);
+    QVERIFY2(run.err.contains(QStringLiteral("数据库执行语句出错")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("mz_cost")), qPrintable(run.err));
+    QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("x.csv"))));
 }
 
 void TestExport::missingDataLink() {

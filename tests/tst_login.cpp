@@ -1,5 +1,6 @@
 #include "Unitmz_xyf_onland.h"
 #include "database.h"
+#include "operatorlogin.h"
 #include "prompts.h"
 #include "session.h"
 #include "testsupport.h"
@@ -23,6 +24,7 @@ class TestLogin : public QObject {
     void unknownCodeOnEnterKeepsText();
     void unknownCodeOnLoginEmptiesCode();
     void wrongPasswordEmptiesPassword();
+    void repeatedWrongPasswordsSlowDown();
     void refusedGradeEmptiesEverything();
     void quotesAndPercentAreValues_data();
     void quotesAndPercentAreValues();
@@ -44,6 +46,8 @@ class TestLogin : public QObject {
 
 void TestLogin::init() {
     Session::current().clear();
+    PasswordGuard::shared().clear();
+    PasswordGuard::shared().setClock({});
     db_ = test::freshDatabase(dir_);
     prompts_ = std::make_unique<ScriptedPrompter>();
     addOperator("1001", "张会计", "pw", "财务科查询");
@@ -116,6 +120,48 @@ void TestLogin::admitsFinanceGrades() {
         QCOMPARE(prompts_->last().title, QStringLiteral("系统操作提示：\r"));
         QVERIFY(Session::current().loginDepartmentCode.isEmpty());
     }
+}
+
+// Three wrong passwords for a code cost nothing; after that each try must wait after the last
+// wrong one, longer every time, and a try made too soon is not even checked (the right
+// password included). Other codes are not held up; the right password clears the count.
+void TestLogin::repeatedWrongPasswordsSlowDown() {
+    qint64 now = 1'000'000;
+    PasswordGuard::shared().setClock([&now] { return now; });
+    const auto tryPassword = [this](const QString& code, const QString& pass) {
+        prompts_->clear();
+        type("Editcode", code);
+        type("editpass", pass);
+        login_->SpeedButtonsureClick();
+        return prompts_->records().isEmpty() ? QString() : prompts_->last().text;
+    };
+    const QString wrong = QStringLiteral("没有符合条件的密码！");
+    for (int i = 0; i < PasswordGuard::kFreeTries; ++i) {
+        QCOMPARE(tryPassword(QStringLiteral("1001"), QStringLiteral("guess")), wrong);
+    }
+    QCOMPARE(tryPassword(QStringLiteral("1001"), QStringLiteral("pw")),
+             QStringLiteral("密码错误次数过多，请 2 秒后再试。"));
+    QCOMPARE(prompts_->last().icon, PromptIcon::Warning);
+    QCOMPARE(admitted_, 0);
+    QCOMPARE(tryPassword(QStringLiteral("1002"), QStringLiteral("admin")),
+             QString());  // others go on
+    QCOMPARE(admitted_, 1);
+
+    now += 2000;
+    QCOMPARE(tryPassword(QStringLiteral("1001"), QStringLiteral("guess")), wrong);
+    QCOMPARE(tryPassword(QStringLiteral("1001"), QStringLiteral("guess")),
+             QStringLiteral("密码错误次数过多，请 4 秒后再试。"));
+    now += 4000;
+    QCOMPARE(tryPassword(QStringLiteral("1001"), QStringLiteral("guess")), wrong);
+    now += 3000;
+    QCOMPARE(tryPassword(QStringLiteral("1001"), QStringLiteral("pw")),
+             QStringLiteral("密码错误次数过多，请 5 秒后再试。"));
+    now += 5000;
+    QCOMPARE(tryPassword(QStringLiteral("1001"), QStringLiteral("pw")), QString());
+    QCOMPARE(admitted_, 2);
+    // Admitted, the count starts again.
+    QCOMPARE(PasswordGuard::shared().secondsToWait(QStringLiteral("1001")), 0);
+    QCOMPARE(tryPassword(QStringLiteral("1001"), QStringLiteral("guess")), wrong);
 }
 
 void TestLogin::codeLookupOnEnterShowsNameAndMovesOn() {

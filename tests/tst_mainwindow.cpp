@@ -3,6 +3,7 @@
 #include "Unitmz_xyf_onland.h"
 #include "commandtable.h"
 #include "database.h"
+#include "operatorlogin.h"
 #include "prompts.h"
 #include "screenregistry.h"
 #include "session.h"
@@ -15,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -40,7 +43,9 @@ class TestMainWindow : public QObject {
     void exitCancelledChangesNothing();
     void reloginShowsAFreshLoginWindow();
     void passwordChangeFlows();
-    void secondChangeInOneRunUsesTheNewPassword();
+    void secondChangeInOneRunIsVerifiedWithTheLoginPassword();
+    void wrongOldPasswordsSlowDown();
+    void applicationStartsAndQuitsCleanly();
 
   private:
     QString openedBy(const QString& controlName);
@@ -312,7 +317,8 @@ void TestMainWindow::passwordChangeFlows() {
     w.bitbtnsaveClick();
     QCOMPARE(prompts_->last().text, QStringLiteral("密码不一致！"));
 
-    const QString quoted = QStringLiteral(" it's'; update data_oper set pass='x' -- ");
+    // As long as data_oper.pass holds (20), quotes and blanks included.
+    const QString quoted = QStringLiteral(" it's'; pass='x'-- ");
     edit("Edit1")->setText(quoted);
     edit("Edit2")->setText(quoted);
     w.bitbtnsaveClick();
@@ -327,7 +333,37 @@ void TestMainWindow::passwordChangeFlows() {
     QCOMPARE(rows->text(2, 1), QStringLiteral("keep"));
 }
 
-void TestMainWindow::secondChangeInOneRunUsesTheNewPassword() {
+// The old-password check of the password change slows down like the login's, for the same
+// code: after three wrong ones even the right one waits.
+void TestMainWindow::wrongOldPasswordsSlowDown() {
+    db_->append(QStringLiteral("data_oper"), {"code", "name", "pass", "grade"},
+                {"1001", "张会计", "old", "财务科查询"});
+    Session::current().operatorCode = QStringLiteral("1001");
+    Session::current().operatorPassword = QStringLiteral("old");
+    qint64 now = 5'000'000;
+    PasswordGuard::shared().clear();
+    PasswordGuard::shared().setClock([&now] { return now; });
+    const auto restore = qScopeGuard([] {
+        PasswordGuard::shared().setClock({});
+        PasswordGuard::shared().clear();
+    });
+    Tfrmchangepass w(*db_);
+    auto* old = w.findChild<QLineEdit*>(QStringLiteral("Edit4"));
+    old->setText(QStringLiteral("guess"));
+    for (int i = 0; i < PasswordGuard::kFreeTries; ++i) {
+        w.Edit4Enter();
+        QCOMPARE(prompts_->last().text, QStringLiteral("密码验证错误!"));
+    }
+    old->setText(QStringLiteral("old"));
+    w.Edit4Enter();
+    QCOMPARE(prompts_->last().text, QStringLiteral("密码错误次数过多，请 2 秒后再试。"));
+    now += 2000;
+    prompts_->clear();
+    w.Edit4Enter();
+    QVERIFY(prompts_->records().isEmpty());
+}
+
+void TestMainWindow::secondChangeInOneRunIsVerifiedWithTheLoginPassword() {
     db_->append(QStringLiteral("data_oper"), {"code", "name", "pass", "grade"},
                 {"1001", "张会计", "old", "财务科查询"});
     Session::current().operatorCode = QStringLiteral("1001");
@@ -338,16 +374,38 @@ void TestMainWindow::secondChangeInOneRunUsesTheNewPassword() {
     edit("Edit1")->setText(QStringLiteral("new1"));
     edit("Edit2")->setText(QStringLiteral("new1"));
     w.bitbtnsaveClick();
-    // the old password no longer verifies; the one now stored does
-    edit("Edit4")->setText(QStringLiteral("old"));
+    QCOMPARE(Session::current().operatorPassword, QStringLiteral("old"));
+    // Until the next login the password read at login verifies, not the one just stored.
+    edit("Edit4")->setText(QStringLiteral("new1"));
     w.Edit4Enter();
     QCOMPARE(prompts_->last().text, QStringLiteral("密码验证错误!"));
-    edit("Edit4")->setText(QStringLiteral("new1"));
+    edit("Edit4")->setText(QStringLiteral("old"));
     edit("Edit1")->setText(QString());
     edit("Edit2")->setText(QString());
     w.bitbtnsaveClick();  // an empty new password typed twice is saved as empty
     QCOMPARE(prompts_->last().text, QStringLiteral("已经完成修改"));
     QCOMPARE(db_->query(QStringLiteral("select pass from data_oper"))->text(u"pass"), QString());
+}
+
+// The application itself, started on a database and closed again: a normal exit is exit 0
+// (the connection goes before Qt's driver registry does). Under the sanitizers any use of
+// freed memory on the way out fails it.
+void TestMainWindow::applicationStartsAndQuitsCleanly() {
+    QTemporaryDir work;
+    test::freshDatabase(work, QStringLiteral("h.db"))
+        ->append(QStringLiteral("data_xtconfig"), {"neirong"}, {QStringLiteral("县医院")});
+    test::writeSqliteUdl(work.path(), QStringLiteral("h.db"));
+    QProcess app;
+    app.setWorkingDirectory(work.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ORBISTA_QUIT_AFTER_MS"), QStringLiteral("300"));
+    app.setProcessEnvironment(env);
+    app.start(qEnvironmentVariable("ORBISTA_BINARY_DIR") + QStringLiteral("/app/orbista-finance"),
+              QStringList());
+    QVERIFY2(app.waitForFinished(60000), "still running");
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(app.exitCode() == 0, app.readAllStandardError().constData());
 }
 
 QTEST_MAIN(TestMainWindow)

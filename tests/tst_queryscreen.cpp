@@ -2,6 +2,7 @@
 #include "prompts.h"
 #include "queryscreen.h"
 #include "resultgrid.h"
+#include "screenregistry.h"
 #include "session.h"
 #include "testsupport.h"
 
@@ -89,6 +90,7 @@ class TestQueryScreen : public QObject {
     void enterRunsQueryAndBoxChecksItsMode();
     void gridFetchesLazilyAndFormats();
     void databaseErrorLeavesScreenUsable();
+    void pastedFilterTextIsCutToWhatAColumnHolds();
 
   private:
     std::unique_ptr<ScriptedPrompter> prompts_;
@@ -300,6 +302,20 @@ void TestQueryScreen::databaseErrorLeavesScreenUsable() {
     QVERIFY(prompts_->last().text.contains(u"no_such_table"));
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(s.guarded([&db] { db->query(QStringLiteral("select * from mz_cost")); }));
+}
+
+// 32,767 characters pasted into a filter box never reach the database ("LIKE pattern too
+// complex"): the box keeps what a name or code column holds.
+void TestQueryScreen::pastedFilterTextIsCutToWhatAColumnHolds() {
+    FixtureScreen s(DateDefault::TodayToday);
+    s.combo->setEditable(true);
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    const QString pasted(32767, u'药');
+    s.edit->setText(pasted);
+    QCOMPARE(s.edit->text(), pasted.left(kFilterTextLength));
+    s.combo->setEditText(pasted);
+    QCOMPARE(s.combo->currentText().size(), kFilterTextLength);
 }
 
 QTEST_MAIN(TestQueryScreen)

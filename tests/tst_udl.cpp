@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,6 +78,8 @@ class TestUdl : public QObject {
     void describesWithoutPassword();
     void rejectsBadFiles_data();
     void rejectsBadFiles();
+    void refusesDevicesAndHugeFiles_data();
+    void refusesDevicesAndHugeFiles();
     void rejectsBadInitStrings_data();
     void rejectsBadInitStrings();
 
@@ -299,19 +302,19 @@ void TestUdl::rejectsBadFiles_data() {
     QTest::addColumn<QByteArray>("bytes");  // empty: the file is not written at all
     QTest::addColumn<QString>("expectedProblem");
 
-    QTest::newRow("missing") << QByteArray() << QStringLiteral("not found");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("不存在");
     QTest::newRow("garbage bytes")
         << QByteArray("\x89PNG\r\n\x1A\n\x00\x00\x00\rIHDR\xC3\x28\xFF", 19)
-        << QStringLiteral("neither UTF-16 nor UTF-8");
+        << QStringLiteral("既不是 UTF-16 也不是 UTF-8");
     QTest::newRow("binary zeros") << QByteArray("Provider\0\0\0\x01", 12)
-                                  << QStringLiteral("not a text file");
+                                  << QStringLiteral("不是文本文件");
     QTest::newRow("only comments") << QByteArray("[oledb]\r\n; Everything after this line\r\n")
-                                   << QStringLiteral("no init string");
+                                   << QStringLiteral("没有连接字符串");
     QTest::newRow("two init lines")
         << QByteArray("Provider=SQLite;Data Source=a.db\nPassword=") + kPassword.toUtf8()
-        << QStringLiteral("line 2: a second init string line");
+        << QStringLiteral("第 2 行：第二行连接字符串");
     QTest::newRow("foreign section") << QByteArray("[odbc]\nProvider=SQLite;Data Source=a.db")
-                                     << QStringLiteral("line 1: unexpected section");
+                                     << QStringLiteral("第 1 行：多余的节标题");
 }
 
 void TestUdl::rejectsBadFiles() {
@@ -326,6 +329,39 @@ void TestUdl::rejectsBadFiles() {
     QVERIFY2(!message.contains(kPassword), qPrintable(message));
 }
 
+// A data link that is a device or far too large is refused before it is read (a link to
+// /dev/zero would otherwise be read until memory runs out), with the file named and the
+// fault a data-link one.
+void TestUdl::refusesDevicesAndHugeFiles_data() {
+    QTest::addColumn<QString>("target");  // empty: a large regular file
+    QTest::addColumn<QString>("expectedProblem");
+    QTest::newRow("link to dev-zero")
+        << QStringLiteral("/dev/zero") << QStringLiteral("不是普通文件");
+    QTest::newRow("a folder") << QStringLiteral("/tmp") << QStringLiteral("不是普通文件");
+    QTest::newRow("65 KB of text") << QString() << QStringLiteral("太大");
+}
+
+void TestUdl::refusesDevicesAndHugeFiles() {
+    QFETCH(QString, target);
+    QFETCH(QString, expectedProblem);
+    const QString path = dir_.filePath(
+        QStringLiteral("odd-%1.udl").arg(QTest::currentDataTag()).replace(u' ', u'_'));
+    if (target.isEmpty()) {
+        writeFile(dir_, QFileInfo(path).fileName(),
+                  "Provider=SQLite;Data Source=a.db\n" + QByteArray(65 * 1024, ';'));
+    } else {
+        QVERIFY(QFile::link(target, path));
+    }
+    try {
+        orbista::readUdlFile(path);
+        QFAIL("read");
+    } catch (const DbError& e) {
+        QVERIFY2(e.message().contains(QFileInfo(path).fileName()), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(expectedProblem), qPrintable(e.message()));
+        QCOMPARE(e.fault(), orbista::DbFault::DataLink);
+    }
+}
+
 void TestUdl::rejectsBadInitStrings_data() {
     QTest::addColumn<QString>("initString");
     QTest::addColumn<QString>("expectedProblem");
@@ -334,29 +370,32 @@ void TestUdl::rejectsBadInitStrings_data() {
     const QString pw = QStringLiteral(";Password=") + kPassword;
     QTest::newRow("segment without =")
         << QStringLiteral("Provider=SQLOLEDB;Data Source=h;just words") + pw
-        << QStringLiteral("segment \"just words\" (expected key=value)") << kPassword;
+        << QStringLiteral("\"just words\" 格式不对（应为 名称=取值）") << kPassword;
     QTest::newRow("unquoted password holding ;")
         << QStringLiteral("Provider=SQLOLEDB;Data Source=h;Password=ab;cd7secret;User ID=sa")
-        << QStringLiteral("after the password") << QStringLiteral("cd7secret");
+        << QStringLiteral("密码之后的连接字符串格式不对") << QStringLiteral("cd7secret");
     QTest::newRow("unterminated quote")
         << QStringLiteral("Provider=SQLOLEDB;Data Source=h;Password='") + kPassword
-        << QStringLiteral("the value of Password has no closing quote") << kPassword;
+        << QStringLiteral("Password 的取值缺少右引号") << kPassword;
     QTest::newRow("text after quote")
         << QStringLiteral("Provider=SQLOLEDB;Password='") + kPassword + QStringLiteral("'x")
-        << QStringLiteral("after the closing quote of the value of Password") << kPassword;
+        << QStringLiteral("Password 的取值在右引号后还有文字") << kPassword;
     QTest::newRow("unknown provider")
         << QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=h") + pw
-        << QStringLiteral("unknown provider \"Microsoft.Jet.OLEDB.4.0\"") << kPassword;
+        << QStringLiteral("不认识的 Provider \"Microsoft.Jet.OLEDB.4.0\"") << kPassword;
     QTest::newRow("no provider") << QStringLiteral("Data Source=h") + pw
-                                 << QStringLiteral("names no Provider") << kPassword;
+                                 << QStringLiteral("没有指定 Provider") << kPassword;
     QTest::newRow("no server") << QStringLiteral("Provider=SQLOLEDB;User ID=sa") + pw
-                               << QStringLiteral("names no Data Source") << kPassword;
-    QTest::newRow("no SQLite file") << QStringLiteral("Provider=SQLite") + pw
-                                    << QStringLiteral("names no Data Source") << kPassword;
-    QTest::newRow("MSDASQL without DSN") << QStringLiteral("Provider=MSDASQL;User ID=sa") + pw
-                                         << QStringLiteral("neither an ODBC DSN") << kPassword;
+                               << QStringLiteral("没有指定 Data Source（数据库服务器）")
+                               << kPassword;
+    QTest::newRow("no SQLite file")
+        << QStringLiteral("Provider=SQLite") + pw
+        << QStringLiteral("没有指定 Data Source（SQLite 数据库文件）") << kPassword;
+    QTest::newRow("MSDASQL without DSN")
+        << QStringLiteral("Provider=MSDASQL;User ID=sa") + pw
+        << QStringLiteral("既没有指定 ODBC 数据源 (DSN)") << kPassword;
     QTest::newRow("bad port") << QStringLiteral("Provider=SQLOLEDB;Data Source=h,99999") + pw
-                              << QStringLiteral("Data Source \"h,99999\" has an invalid port")
+                              << QStringLiteral("Data Source \"h,99999\" 的端口号无效")
                               << kPassword;
 }
 
@@ -365,7 +404,7 @@ void TestUdl::rejectsBadInitStrings() {
     QFETCH(QString, expectedProblem);
     QFETCH(QString, secret);
     const QString message = errorOf([&] { parse(initString); });
-    QVERIFY2(message.startsWith(QStringLiteral("orbista.udl: ")), qPrintable(message));
+    QVERIFY2(message.startsWith(QStringLiteral("orbista.udl：")), qPrintable(message));
     QVERIFY2(message.contains(expectedProblem), qPrintable(message));
     QVERIFY2(!message.contains(secret), qPrintable(message));
 

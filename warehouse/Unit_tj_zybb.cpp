@@ -100,7 +100,7 @@ void WarehouseStatisticsScreen::bitbtnsaveClick() {
         closeResult();
         const auto* dbError = dynamic_cast<const DbError*>(&e);
         message(QStringLiteral("数据库打开出错!\n") +
-                    (dbError ? dbError->message() : QString::fromUtf8(e.what())),
+                    (dbError ? dbError->detail() : QString::fromUtf8(e.what())),
                 QStringLiteral("系统错误"), PromptIcon::None);
         ui_.BitBtn2->setFocus();
     }

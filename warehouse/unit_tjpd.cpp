@@ -119,7 +119,7 @@ void Tfrm_tjpd::conditionsOff() {
 
 void Tfrm_tjpd::showDatabaseError(const std::exception& e) {
     const auto* dbError = dynamic_cast<const DbError*>(&e);
-    message(kOpenFailed + u'\n' + (dbError ? dbError->message() : QString::fromUtf8(e.what())),
+    message(kOpenFailed + u'\n' + (dbError ? dbError->detail() : QString::fromUtf8(e.what())),
             QStringLiteral("系统错误"), PromptIcon::None);
     ui_.BitBtn2->setFocus();
 }

@@ -3,6 +3,7 @@
 #include "Unitdm1.h"
 #include "admincommands.h"
 #include "database.h"
+#include "fileerrors.h"
 #include "operatorlogin.h"
 #include "paginator.h"
 #include "printjob.h"
@@ -15,10 +16,19 @@
 #include "session.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace orbista::admin {
@@ -28,13 +38,22 @@ namespace {
 constexpr int kWritten = 0;
 constexpr int kNothing = 1;
 constexpr int kUsage = 2;
+constexpr int kDatabaseFailed = 3;
+constexpr int kNotWritten = 4;
+
+// A wrong password costs this long, so a script cannot try many in a row.
+constexpr unsigned long kWrongPasswordDelayMs = 2000;
 
 const QString kUsageText = QStringLiteral(
     "  export --list                  every screen's printouts and the values they take\n"
     "  export CLASS [PRINTOUT] --from yyyy-mm-dd --to yyyy-mm-dd [--set NAME=VALUE]...\n"
     "         (--pdf FILE | --xlsx FILE | --csv FILE) [--operator CODE]\n"
     "                                 fills the screen's printout as its preview shows it\n"
-    "                                 and writes the file, in the database orbista.udl names\n");
+    "                                 and writes the file, in the database orbista.udl names;\n"
+    "                                 the operator's password comes from ORBISTA_PASSWORD\n"
+    "                                 or is asked on the terminal\n"
+    "                                 exit: 0 written, 1 nothing found, 2 refused, 3 database\n"
+    "                                 failure, 4 output not written\n");
 
 // A refusal: the message for standard error and the exit status.
 struct Refusal {
@@ -124,7 +143,7 @@ void list(QTextStream& out) {
                 if (!f.defaultValue.isEmpty()) {
                     out << QStringLiteral("（默认 ") << f.defaultValue << QStringLiteral("）");
                 }
-                out << '\n';
+                out << QStringLiteral("  [") << f.accepted() << QStringLiteral("]\n");
             }
         }
     }
@@ -154,30 +173,80 @@ std::variant<const Printout*, Refusal> printoutOf(const Request& r) {
 
 // The period and every value given, checked against what the printout takes, defaults filled.
 std::variant<FilterValues, Refusal> valuesOf(const Request& r, const Printout& p) {
-    FilterValues values;
     for (auto it = r.values.begin(); it != r.values.end(); ++it) {
-        if (!p.takes(it.key()) || it.key() == u"start" || it.key() == u"end") {
-            return Refusal{kUsage, p.name + QStringLiteral(" 不接受取值 ") + it.key()};
+        if (it.key() == u"start" || it.key() == u"end") {
+            return Refusal{kUsage,
+                           QStringLiteral("期间用 --from 和 --to 指定，不用 --set ") + it.key()};
         }
     }
-    for (const FilterSpec& f : p.filters) {
-        values.insert(f.name, r.values.value(f.name, f.defaultValue));
+    FilterValues given = r.values;
+    // A printout of one day takes the start alone.
+    given.insert(QStringLiteral("start"), r.from);
+    if (p.takes(QStringLiteral("end"))) {
+        given.insert(QStringLiteral("end"), r.to);
     }
-    values.insert(QStringLiteral("start"), r.from);
-    values.insert(QStringLiteral("end"), r.to);
-    return values;
+    auto checked = p.checkedValues(given);
+    if (const auto* why = std::get_if<QString>(&checked)) {
+        return Refusal{kUsage, *why};
+    }
+    return std::get<FilterValues>(std::move(checked));
+}
+
+// The password of the operator signing the export: ORBISTA_PASSWORD, else asked on the
+// terminal without echo; nullopt when neither is there.
+std::optional<QString> operatorPassword(const QString& code, QTextStream& err) {
+    if (qEnvironmentVariableIsSet("ORBISTA_PASSWORD")) {
+        return qEnvironmentVariable("ORBISTA_PASSWORD");
+    }
+    if (!isatty(STDIN_FILENO)) {
+        return std::nullopt;
+    }
+    err << QStringLiteral("操作员 %1 的密码：").arg(code);
+    err.flush();
+    termios saved{};
+    const bool quiet = tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (quiet) {
+        termios silent = saved;
+        silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+    }
+    QTextStream in(stdin);
+    const QString typed = in.readLine();
+    if (quiet) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    }
+    err << '\n';
+    return typed;
 }
 
 // The session the screens would have after a login: hospital name, operator, department "01".
-std::optional<Refusal> logIn(Database& db, const QString& operatorCode) {
+// The operator signs the print record, so the login's rules hold: the right password and a
+// grade the client admits.
+std::optional<Refusal> logIn(Database& db, const QString& operatorCode, QTextStream& err) {
     Session& s = Session::current();
     s.clear();
     auto hospital = db.query(hospitalNameStatement());
     s.hospitalName = hospital->isEmpty() ? QString() : hospital->text(0, 0);
     if (!operatorCode.isEmpty()) {
-        const std::optional<OperatorRow> row = OperatorLogin(db).lookup(operatorCode);
-        if (!row) {
+        OperatorLogin login(db);
+        if (!login.lookup(operatorCode)) {
             return Refusal{kUsage, QStringLiteral("没有这个操作员：") + operatorCode};
+        }
+        const std::optional<QString> password = operatorPassword(operatorCode, err);
+        if (!password) {
+            return Refusal{kUsage,
+                           QStringLiteral("请在环境变量 ORBISTA_PASSWORD 中给出操作员 %1 的密码")
+                               .arg(operatorCode)};
+        }
+        const std::optional<OperatorRow> row = login.match(operatorCode, *password);
+        if (!row) {
+            QThread::msleep(kWrongPasswordDelayMs);
+            return Refusal{kUsage, QStringLiteral("操作员 %1 的密码不对").arg(operatorCode)};
+        }
+        if (!OperatorLogin::isAdmittedGrade(row->grade.trimmed())) {
+            return Refusal{kUsage,
+                           QStringLiteral("操作员 %1（%2）不能导出：只有财务科查询和系统管理员可以")
+                               .arg(operatorCode, row->grade.trimmed())};
         }
         s.operatorCode = row->code;
         s.operatorName = row->name;
@@ -187,34 +256,94 @@ std::optional<Refusal> logIn(Database& db, const QString& operatorCode) {
     return std::nullopt;
 }
 
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const QString& path) {
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        return std::nullopt;
+    }
+    return FileIdentity{st.st_dev, st.st_ino};
+}
+
+// The files an export must never replace: the database (with SQLite's journals beside it), the
+// data link and the print record. Compared by identity, so another name or a link to one of
+// them is caught too.
+std::optional<Refusal> guardedOutput(Database& db, const QString& file) {
+    QStringList guarded{QDir::current().absoluteFilePath(QStringLiteral("orbista.udl")),
+                        report::printLogPath()};
+    if (const QString sqlite = db.sqliteFile(); !sqlite.isEmpty()) {
+        guarded << sqlite << sqlite + QStringLiteral("-journal") << sqlite + QStringLiteral("-wal")
+                << sqlite + QStringLiteral("-shm");
+    }
+    const QString part = file + QStringLiteral(".part");
+    for (const QString& path : guarded) {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        const auto kept = identityOf(absolute);
+        for (const QString& written : {file, part}) {
+            const bool same = kept ? identityOf(written) == kept
+                                   : QFileInfo(written).absoluteFilePath() == absolute;
+            if (same) {
+                return Refusal{kUsage,
+                               QStringLiteral("不能写到 %1：它是数据库、数据链接或打印记录文件")
+                                   .arg(QDir::toNativeSeparators(file))};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // Writes beside the target and renames over it, so a failed run never leaves half a file.
+// Failures name the file asked for and the reason.
 void writeWhole(const QString& file, const std::function<void(const QString& path)>& write) {
     const QString part = file + QStringLiteral(".part");
+    const auto refuse = [&](const QString& reason) {
+        QFile::remove(part);
+        throw report::ReportError(
+            QStringLiteral("无法写入 %1：%2").arg(QDir::toNativeSeparators(file), reason));
+    };
     QFile::remove(part);
+    // Made first to find out early, and why, when the folder cannot take the file.
+    const int probe =
+        ::open(QFile::encodeName(part).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (probe < 0) {
+        refuse(fileErrorText(errno));
+    }
+    ::close(probe);
     try {
         write(part);
+    } catch (const report::ReportError& e) {
+        refuse(e.message());
     } catch (...) {
         QFile::remove(part);
         throw;
     }
     if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(file).constData()) !=
         0) {
-        QFile::remove(part);
-        throw report::ReportError(QStringLiteral("无法写入 ") + file);
+        refuse(fileErrorText(errno));
     }
 }
 
 int exportOne(const Request& r, const Printout& p, const FilterValues& values, QTextStream& err) {
     Database& db = Database::shared();
+    const QString file = QFileInfo(r.file).absoluteFilePath();
     try {
         db.ensureOpen();
-        if (const auto refused = logIn(db, r.operatorCode)) {
+        if (const auto refused = guardedOutput(db, file)) {
+            err << refused->message << '\n';
+            return refused->status;
+        }
+        if (const auto refused = logIn(db, r.operatorCode, err)) {
             err << refused->message << '\n';
             return refused->status;
         }
     } catch (const DbError& e) {
         err << e.message() << '\n';
-        return kUsage;
+        return e.fault() == DbFault::DataLink ? kUsage : kDatabaseFailed;
     }
     try {
         err << QStringLiteral("正在查询 %1 %2 …\n").arg(r.className, p.name);
@@ -228,7 +357,6 @@ int exportOne(const Request& r, const Printout& p, const FilterValues& values, Q
         const report::ReportDocument document = report::paginate(layout);
         err << QStringLiteral("排版完成，共 %1 页\n").arg(document.pageCount());
         err.flush();
-        const QString file = QFileInfo(r.file).absoluteFilePath();
         writeWhole(file, [&](const QString& path) {
             if (r.format == u"pdf") {
                 report::writePdf(document, path);
@@ -270,10 +398,14 @@ int exportOne(const Request& r, const Printout& p, const FilterValues& values, Q
         return kWritten;
     } catch (const DbError& e) {
         err << e.message() << '\n';
+        return kDatabaseFailed;
+    } catch (const report::ReportError& e) {
+        err << e.message() << '\n';
+        return kNotWritten;
     } catch (const std::exception& e) {
         err << QString::fromUtf8(e.what()) << '\n';
+        return kNotWritten;
     }
-    return kNothing;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "database.h"
 #include "longworkwindow.h"
 #include "resultgrid.h"
+#include "screenregistry.h"
 #include "session.h"
 
 #include <QAbstractButton>
@@ -272,6 +273,13 @@ void QueryScreen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
+        // A typed filter is a name, a code or part of one: what is pasted beyond that is
+        // cut at the box, before the database ever sees it.
+        for (QLineEdit* box : findChildren<QLineEdit*>()) {
+            if (box->maxLength() == QLineEdit().maxLength()) {
+                box->setMaxLength(kFilterTextLength);
+            }
+        }
         guarded([this] {
             FormShow();
             FormActivate();

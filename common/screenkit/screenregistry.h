@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <variant>
 
 class QDialog;
 class QWidget;
@@ -16,12 +17,34 @@ namespace orbista {
 // Creates a query screen, owned by `owner`.
 using ScreenFactory = std::function<QDialog*(QWidget* owner)>;
 
+// What a filter value may be. Text is what a clerk would type into the screen's box, no longer
+// than the box takes; a choice is one of a fixed list; days and times are written as the
+// screens send them.
+enum class FilterKind { Text, Choice, Day, Time };
+
+// Typed filter texts are names, codes and number parts: no column they are compared with holds
+// more than this.
+inline constexpr int kFilterTextLength = 50;
+
 // A filter value a printout reads: its name on the command line, what it means, and the
 // value taken when it is not given.
 struct FilterSpec {
     QString name;
     QString meaning;
     QString defaultValue{};
+    QStringList choices{};  // the accepted values when not empty (the kind is then Choice)
+    FilterKind kind = FilterKind::Text;
+
+    // One of `values`, exactly as written.
+    static FilterSpec choice(QString name, QString meaning, QString defaultValue,
+                             QStringList values);
+    // "hh:nn:ss".
+    static FilterSpec time(QString name, QString meaning, QString defaultValue);
+    FilterKind effectiveKind() const { return choices.isEmpty() ? kind : FilterKind::Choice; }
+    // Why `value` is refused (the accepted values included), or empty when it is accepted.
+    QString refusal(const QString& value) const;
+    // What `export --list` says the value may be.
+    QString accepted() const;
 };
 // The period every printout takes: "start" and "end", days "yyyy-mm-dd".
 QList<FilterSpec> periodFilters();
@@ -35,6 +58,10 @@ struct Printout {
     std::function<std::unique_ptr<PrintJob>(Database& db, const FilterValues& filters)> fill;
 
     bool takes(const QString& filter) const;
+    // Every value given checked against the filters, defaults filled in for those not given:
+    // the values to fill with, or the reasons for refusal (one per line). "start" and "end"
+    // must be given.
+    std::variant<FilterValues, QString> checkedValues(const FilterValues& given) const;
 };
 
 // Everything the application knows about one screen: its class name, how to create it, the
