@@ -133,8 +133,7 @@ QString appendPrintRecord(const PrintRecord& record) {
         const QByteArray fileName = QFile::encodeName(path);
         // O_APPEND and one write: lines of two clients appending to the same log do not
         // interleave.
-        const int fd =
-            ::open(fileName.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        const int fd = ::open(fileName.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) {
             return failed(fileErrorText(errno));
         }

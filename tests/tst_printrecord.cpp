@@ -23,6 +23,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace orbista::report;
 using orbista::PromptIcon;
 using orbista::ResultSet;
@@ -136,6 +140,8 @@ class TestPrintRecord : public QObject {
     void unwritableLogWarnsAndThePrintStands();
     void recordContextWinsOverTheWindow();
     void recordRoundTripsAsOneJsonLine();
+    void aFullDiskLeavesNoHalfLine();
+    void aCutLineNeverSwallowsTheNext();
     void grandTotalIsThePrintedSummaryTotal_data();
     void grandTotalIsThePrintedSummaryTotal();
 };
@@ -339,6 +345,60 @@ void TestPrintRecord::recordRoundTripsAsOneJsonLine() {
     QCOMPARE(first.value("output").toString(), tricky.output);
     QVERIFY(QDateTime::fromString(lines[1].value("time").toString(), Qt::ISODate).isValid());
     QCOMPARE(lines[1].value("filters").toObject(), QJsonObject());
+}
+
+// The disk fills in the middle of a record: the part written is taken back, the log is as it
+// was, the operator hears why, and the next record (room again) is a whole line of its own.
+void TestPrintRecord::aFullDiskLeavesNoHalfLine() {
+    LogFolder log;
+    PrintRecord first;
+    first.screen = QStringLiteral("TForm2");
+    QCOMPARE(appendPrintRecord(first), QString());
+    QFile file(printLogPath());
+    const qint64 before = file.size();
+
+    // Room for a few bytes more only: the next write stops part-way, as on a full disk.
+    struct rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(before + 20);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    PrintRecord second;
+    second.screen = QStringLiteral("Tfrmmz_query_cost_total");
+    second.filters = {{QStringLiteral("mode"), QStringLiteral("cashier")}};
+    const QString failure = appendPrintRecord(second);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY2(failure.contains(QStringLiteral("磁盘已满")), qPrintable(failure));
+    QVERIFY2(failure.contains(QStringLiteral("本次打印没有记入")), qPrintable(failure));
+    QCOMPARE(file.size(), before);
+    QCOMPARE(appendPrintRecord(second), QString());
+    const QList<QJsonObject> lines = log.lines();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[1].value("screen").toString(), QStringLiteral("Tfrmmz_query_cost_total"));
+}
+
+// A line cut short earlier (a crash, another program) stays a damaged line of its own: the
+// next record starts on a line of its own and is read back whole.
+void TestPrintRecord::aCutLineNeverSwallowsTheNext() {
+    LogFolder log;
+    {
+        QFile file(printLogPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"time\":\"2026-11-30T17:00:00\",\"operator\":\"周");
+    }
+    PrintRecord next;
+    next.screen = QStringLiteral("TForm3");
+    QCOMPARE(appendPrintRecord(next), QString());
+    QFile file(printLogPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 3);  // the cut line, the record, the final line break
+    QVERIFY(lines[0].startsWith("{\"time\":\"2026-11-30T17:00:00\""));
+    const QJsonObject record = QJsonDocument::fromJson(lines[1]).object();
+    QCOMPARE(record.value("screen").toString(), QStringLiteral("TForm3"));
 }
 
 void TestPrintRecord::grandTotalIsThePrintedSummaryTotal_data() {
