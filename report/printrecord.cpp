@@ -4,6 +4,7 @@
 
 #include "prompts.h"
 #include "session.h"
+#include "udllocation.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,7 +111,7 @@ void setPrintLogDirectory(const QString& dir) {
 
 QString printLogPath() {
     const QString& dir = printLogDirectory();
-    const QDir folder = dir.isEmpty() ? QDir::current() : QDir(dir);
+    const QDir folder(dir.isEmpty() ? besideDataLinkFolder() : dir);
     return folder.absoluteFilePath(QString::fromLatin1(kPrintLogFileName));
 }
 
@@ -119,6 +120,8 @@ QString appendPrintRecord(const PrintRecord& record) {
     try {
         path = printLogPath();
         const QByteArray line = jsonLine(record).toUtf8();
+        // The user's folder, where the log goes beside a data link in /etc, may not exist yet.
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         // Unbuffered: the line goes out in one write, so lines of two clients appending to the
         // same log do not interleave.
