@@ -4,11 +4,19 @@
 #include "Unitmz_xyf_onland.h"
 #include "chinesedesktop.h"
 #include "database.h"
+#include "datalinkchoice.h"
 #include "fonts.h"
 #include "screens.h"
+#include "version.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace orbista {
 
@@ -18,6 +26,24 @@ void centre(QWidget* w) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         w->move(screen->availableGeometry().center() - w->rect().center());
     }
+}
+
+bool asksForVersion(int argc, char** argv) {
+    return std::any_of(argv + 1, argv + argc,
+                       [](const char* a) { return std::strcmp(a, "--version") == 0; });
+}
+
+// ORBISTA_QUIT_AFTER_MS=N ends the application N ms after it started, with status 0 when the
+// connection is open by then (the login window read the hospital name) and 1 when not: the
+// check of an installed package starts the client this way, without anyone to close it.
+void quitAfterStartIfAsked(const Database& db) {
+    bool given = false;
+    const int ms = qEnvironmentVariableIntValue("ORBISTA_QUIT_AFTER_MS", &given);
+    if (!given) {
+        return;
+    }
+    QTimer::singleShot(std::max(ms, 0), qApp,
+                       [&db] { QCoreApplication::exit(db.isOpen() ? 0 : 1); });
 }
 
 }  // namespace
@@ -44,15 +70,27 @@ Tfrmmz_xyf_onland* relogin(Database& db, Tfrm_query_main* main) {
 }
 
 int runApplication(int argc, char** argv) {
+    // Answered before the application connects to a display, so it works on a server too.
+    if (asksForVersion(argc, argv)) {
+        std::printf("orbista-finance %s\n", buildVersion());
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orbista-finance"));
     QApplication::setApplicationDisplayName(QStringLiteral("财务管理子系统"));
+    // The installed package's launcher and icon (packaging/).
+    QGuiApplication::setDesktopFileName(QStringLiteral("orbista-finance"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orbista-finance")));
     installChineseDesktop();
     installReportFonts();
     registerAllScreens();
 
     // The connection opens on its first use: the login window's read of the hospital name.
     Database& db = Database::shared();
+    quitAfterStartIfAsked(db);
+    if (!ensureDataLink(nullptr, db)) {
+        return 1;
+    }
     Tfrmmz_xyf_onland login(db);
     Tfrm_query_main main(db);
     main.hide();
