@@ -88,18 +88,22 @@ int runApplication(int argc, char** argv) {
     // The connection opens on its first use: the login window's read of the hospital name.
     Database& db = Database::shared();
     quitAfterStartIfAsked(db);
-    if (!ensureDataLink(nullptr, db)) {
-        return 1;
+    int code = 1;
+    if (ensureDataLink(nullptr, db)) {
+        Tfrmmz_xyf_onland login(db);
+        Tfrm_query_main main(db);
+        main.hide();
+        main.setReloginHook([&db](Tfrm_query_main* m) { relogin(db, m); });
+        connectLogin(&login, &main);
+        centre(&login);
+        login.show();
+        login.activateWindow();
+        code = QApplication::exec();
     }
-    Tfrmmz_xyf_onland login(db);
-    Tfrm_query_main main(db);
-    main.hide();
-    main.setReloginHook([&db](Tfrm_query_main* m) { relogin(db, m); });
-    connectLogin(&login, &main);
-    centre(&login);
-    login.show();
-    login.activateWindow();
-    return QApplication::exec();
+    // The connection goes after the windows reading from it and before the application and
+    // Qt's driver registry do; left to the end of the process it would close on freed Qt state.
+    db.close();
+    return code;
 }
 
 }  // namespace orbista
