@@ -10,6 +10,7 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QIcon>
 #include <QScreen>
 #include <QTimer>
@@ -33,17 +34,25 @@ bool asksForVersion(int argc, char** argv) {
                        [](const char* a) { return std::strcmp(a, "--version") == 0; });
 }
 
-// ORBISTA_QUIT_AFTER_MS=N ends the application N ms after it started, with status 0 when the
-// connection is open by then (the login window read the hospital name) and 1 when not: the
-// check of an installed package starts the client this way, without anyone to close it.
+// ORBISTA_QUIT_AFTER_MS=N ends the application with status 0 as soon as it has connected to
+// its database (the login window read the hospital name), or with 1 when it has not within
+// N ms: the check of an installed package starts the client this way, without anyone to
+// close it.
 void quitAfterStartIfAsked(const Database& db) {
     bool given = false;
     const int ms = qEnvironmentVariableIntValue("ORBISTA_QUIT_AFTER_MS", &given);
     if (!given) {
         return;
     }
-    QTimer::singleShot(std::max(ms, 0), qApp,
-                       [&db] { QCoreApplication::exit(db.isOpen() ? 0 : 1); });
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [&db, deadline = QDeadlineTimer(ms)] {
+        if (db.isOpen()) {
+            QCoreApplication::exit(0);
+        } else if (deadline.hasExpired()) {
+            QCoreApplication::exit(1);
+        }
+    });
+    poll->start(50);
 }
 
 }  // namespace

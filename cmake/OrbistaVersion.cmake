@@ -33,7 +33,10 @@ endfunction()
 # orbista_debian_version(<out> <version>): the same version as Debian orders it, with no
 # hyphen (which would start a Debian revision): "0.1.0-124-g6339d0e" -> "0.1.0+124.g6339d0e".
 function(orbista_debian_version out version)
-  string(REGEX REPLACE "^([^-]*)-" "\\1+" debian "${version}")
-  string(REPLACE "-" "." debian "${debian}")
+  set(debian "${version}")
+  if(version MATCHES "^([^-]*)-(.*)$")
+    string(REPLACE "-" "." rest "${CMAKE_MATCH_2}")
+    set(debian "${CMAKE_MATCH_1}+${rest}")
+  endif()
   set(${out} "${debian}" PARENT_SCOPE)
 endfunction()

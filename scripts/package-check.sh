@@ -45,14 +45,14 @@ ORBISTA_PASSWORD=1001 orbista-admin export Tfrmmz_query_cost_total d \
 [ "$(head -c 5 收入统计明细.pdf)" = "%PDF-" ]
 grep -q '"screen":"Tfrmmz_query_cost_total"' orbista-print.log
 
-# The client started where its data link is, as ./run.sh starts it.
-QT_QPA_PLATFORM=offscreen ORBISTA_QUIT_AFTER_MS=3000 orbista-finance
+# The client started where its data link is, as ./run.sh starts it; it quits once connected.
+QT_QPA_PLATFORM=offscreen ORBISTA_QUIT_AFTER_MS=60000 orbista-finance
 # Started elsewhere, as the menu starts it: the data link in the user's folder serves.
 mkdir -p "$XDG_CONFIG_HOME/orbista-finance"
 printf '[oledb]\r\nProvider=SQLite;Data Source=%s\r\n' "$work/demo/orbista.db" \
   >"$XDG_CONFIG_HOME/orbista-finance/orbista.udl"
 cd "$work"
-QT_QPA_PLATFORM=offscreen ORBISTA_QUIT_AFTER_MS=3000 orbista-finance
+QT_QPA_PLATFORM=offscreen ORBISTA_QUIT_AFTER_MS=60000 orbista-finance
 echo "package-check: the installed client started and quit"
 
 apt_get remove orbista-finance >/dev/null

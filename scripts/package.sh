@@ -7,7 +7,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-package"
 "$root/scripts/install-deps.sh"
 # Configured every time: the package's version is the commit's (cmake/OrbistaVersion.cmake).
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+# -O2 as Debian builds its packages (GCC 12's -O3 warns falsely in libstdc++'s string code).
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
 cmake --build "$build" --target orbista-finance orbista-admin -j"${ORBISTA_JOBS:-$(nproc)}"
 rm -f "$build"/orbista-finance_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)

@@ -97,7 +97,8 @@ void TestLaunch::clientQuitsAfterStartWhenAsked() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("ORBISTA_QUIT_AFTER_MS"), QStringLiteral("1500"));
+    // A client that connects quits at once, long before the limit; one that cannot waits it out.
+    env.insert(QStringLiteral("ORBISTA_QUIT_AFTER_MS"), QString::number(code == 0 ? 120000 : 2000));
     QCOMPARE(run(QStringLiteral("orbista-finance"), {}, env, working).code, code);
 }
 
