@@ -38,7 +38,8 @@ orbista-admin --version
 
 orbista-admin demo "$work/demo" --days 3 --end 2026-11-30 >/dev/null
 cd "$work/demo"
-orbista-admin export --list | grep -q '^Tfrmmz_query_cost_total'
+orbista-admin export --list >printouts.txt
+grep -q '^Tfrmmz_query_cost_total' printouts.txt
 # The operator's password is asked for only where the export requires one.
 ORBISTA_PASSWORD=1001 orbista-admin export Tfrmmz_query_cost_total d \
   --from 2026-11-28 --to 2026-11-30 --set mode=whole --operator 1001 --pdf 收入统计明细.pdf
