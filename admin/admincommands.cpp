@@ -6,6 +6,7 @@
 #include "democommand.h"
 #include "schema.h"
 #include "storedprocedures.h"
+#include "version.h"
 
 #include <algorithm>
 #include <optional>
@@ -36,12 +37,15 @@ void printUsage(QTextStream& err) {
            "  procedures                     print the T-SQL of the stored procedures\n"
            "  init                           create the missing tables (and on SQL Server the\n"
            "                                 client's procedures) in the database that\n"
-           "                                 orbista.udl in the working directory names\n"
+           "                                 orbista.udl names (in the working directory,\n"
+           "                                 else ~/.config/orbista-finance, else\n"
+           "                                 /etc/orbista-finance)\n"
            "  check                          list the tables, columns and procedures that\n"
            "                                 database lacks; prints \"ok\" when none\n"
            "                                 (day indexes it lacks follow as advice)\n"
            "  indexes --dialect sqlite|mssql print the indexes of the day expressions the\n"
            "                                 client's statements compare\n"
+           "  --version                      print the version\n"
         << demoUsage();
     for (const AddedCommand& c : addedCommands()) {
         err << c.usage;
@@ -211,7 +215,10 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const QString command = arguments.value(1);
     const QStringList options = arguments.mid(2);
     int code = kUsage;
-    if (command == QLatin1String("schema")) {
+    if (command == QLatin1String("--version") && options.isEmpty()) {
+        out << "orbista-admin " << buildVersion() << '\n';
+        code = kDone;
+    } else if (command == QLatin1String("schema")) {
         code = printSchema(options, out, err);
     } else if (command == QLatin1String("indexes")) {
         code = printDayIndexes(options, out, err);

@@ -4,12 +4,20 @@
 #include "Unitmz_xyf_onland.h"
 #include "chinesedesktop.h"
 #include "database.h"
+#include "datalinkchoice.h"
 #include "fonts.h"
 #include "screens.h"
+#include "version.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QIcon>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace orbista {
 
@@ -21,14 +29,30 @@ void centre(QWidget* w) {
     }
 }
 
-// ORBISTA_QUIT_AFTER_MS: the application quits by itself that long after start-up, as a
-// clerk closing it would (start-up checks run it without anyone at the keyboard).
-void quitOnRequest() {
-    bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("ORBISTA_QUIT_AFTER_MS", &ok);
-    if (ok && ms >= 0) {
-        QTimer::singleShot(ms, qApp, &QApplication::quit);
+bool asksForVersion(int argc, char** argv) {
+    return std::any_of(argv + 1, argv + argc,
+                       [](const char* a) { return std::strcmp(a, "--version") == 0; });
+}
+
+// ORBISTA_QUIT_AFTER_MS=N ends the application with status 0 as soon as it has connected to
+// its database (the login window read the hospital name), or with 1 when it has not within
+// N ms: the check of an installed package starts the client this way, without anyone to
+// close it.
+void quitAfterStartIfAsked(const Database& db) {
+    bool given = false;
+    const int ms = qEnvironmentVariableIntValue("ORBISTA_QUIT_AFTER_MS", &given);
+    if (!given) {
+        return;
     }
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [&db, deadline = QDeadlineTimer(ms)] {
+        if (db.isOpen()) {
+            QCoreApplication::exit(0);
+        } else if (deadline.hasExpired()) {
+            QCoreApplication::exit(1);
+        }
+    });
+    poll->start(50);
 }
 
 }  // namespace
@@ -55,25 +79,38 @@ Tfrmmz_xyf_onland* relogin(Database& db, Tfrm_query_main* main) {
 }
 
 int runApplication(int argc, char** argv) {
+    // Answered before the application connects to a display, so it works on a server too.
+    if (asksForVersion(argc, argv)) {
+        std::printf("orbista-finance %s\n", buildVersion());
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orbista-finance"));
     QApplication::setApplicationDisplayName(QStringLiteral("财务管理子系统"));
+    // The installed package's launcher and icon (packaging/).
+    QGuiApplication::setDesktopFileName(QStringLiteral("orbista-finance"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orbista-finance")));
     installChineseDesktop();
     installReportFonts();
     registerAllScreens();
 
     // The connection opens on its first use: the login window's read of the hospital name.
     Database& db = Database::shared();
-    Tfrmmz_xyf_onland login(db);
-    Tfrm_query_main main(db);
-    main.hide();
-    main.setReloginHook([&db](Tfrm_query_main* m) { relogin(db, m); });
-    connectLogin(&login, &main);
-    centre(&login);
-    login.show();
-    login.activateWindow();
-    quitOnRequest();
-    const int code = QApplication::exec();
+    quitAfterStartIfAsked(db);
+    int code = 1;
+    if (ensureDataLink(nullptr, db)) {
+        Tfrmmz_xyf_onland login(db);
+        Tfrm_query_main main(db);
+        main.hide();
+        main.setReloginHook([&db](Tfrm_query_main* m) { relogin(db, m); });
+        connectLogin(&login, &main);
+        centre(&login);
+        login.show();
+        login.activateWindow();
+        code = QApplication::exec();
+    }
+    // The connection goes after the windows reading from it and before the application and
+    // Qt's driver registry do; left to the end of the process it would close on freed Qt state.
     db.close();
     return code;
 }

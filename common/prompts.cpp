@@ -1,6 +1,8 @@
 #include "prompts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -70,6 +72,11 @@ void Prompter::errorBox(QWidget* parent, const QString& text) {
 void Prompter::preview(QWidget* parent, PreviewSession& session) {
     showPreview(parent, session);
     activateAgain(parent);
+}
+
+std::optional<QString> Prompter::openFile(QWidget* parent, const QString& title,
+                                          const QString& filter) {
+    return showOpenFile(parent, title, filter);
 }
 
 // --- real dialogs ---
@@ -151,6 +158,15 @@ void DialogPrompter::showPreview(QWidget* parent, PreviewSession& session) {
     session.showBlocking(parent);
 }
 
+std::optional<QString> DialogPrompter::showOpenFile(QWidget* parent, const QString& title,
+                                                    const QString& filter) {
+    const QString path = QFileDialog::getOpenFileName(parent, title, QDir::homePath(), filter);
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    return path;
+}
+
 // --- scripted answers for tests ---
 
 ScriptedPrompter::ScriptedPrompter() {
@@ -215,6 +231,18 @@ void ScriptedPrompter::showPreview(QWidget* parent, PreviewSession& session) {
     if (a == PreviewAction::Print) {
         printResults.append(session.print(parent));
     }
+}
+
+std::optional<QString> ScriptedPrompter::showOpenFile(QWidget*, const QString& title,
+                                                      const QString& filter) {
+    records_.append(
+        {QStringLiteral("file"), filter, title, PromptIcon::None, PromptButtons::Ok, 0});
+    std::optional<QString> a;
+    if (!files_.empty()) {
+        a.swap(files_.front());
+        files_.pop_front();
+    }
+    return a;
 }
 
 }  // namespace orbista

@@ -53,6 +53,9 @@ class Prompter {
     // A database or other error that no screen catches: the driver's own text.
     void errorBox(QWidget* parent, const QString& text);
     void preview(QWidget* parent, PreviewSession& session);
+    // A file dialog choosing an existing file (`filter` as Qt's file dialogs take it); nullopt
+    // when cancelled.
+    std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter);
 
   protected:
     virtual PromptAnswer showMessageBox(QWidget* parent, const QString& text, const QString& title,
@@ -62,6 +65,8 @@ class Prompter {
                                                 const QString& label, const QString& text) = 0;
     virtual void showErrorBox(QWidget* parent, const QString& text) = 0;
     virtual void showPreview(QWidget* parent, PreviewSession& session) = 0;
+    virtual std::optional<QString> showOpenFile(QWidget* parent, const QString& title,
+                                                const QString& filter) = 0;
 };
 
 // The prompter in use: real dialogs unless a test installed its own.
@@ -78,16 +83,18 @@ class DialogPrompter : public Prompter {
                                         const QString& text) override;
     void showErrorBox(QWidget* parent, const QString& text) override;
     void showPreview(QWidget* parent, PreviewSession& session) override;
+    std::optional<QString> showOpenFile(QWidget* parent, const QString& title,
+                                        const QString& filter) override;
 };
 
 // Answers prompts from a queue and records what was asked. A prompt with no queued answer
-// gets the harmless default (OK, Cancel for input, close the preview).
+// gets the harmless default (OK, Cancel for input and file dialogs, close the preview).
 class ScriptedPrompter : public Prompter {
   public:
     enum class PreviewAction { Close, Print };
     struct Record {
-        QString kind;  // "message", "simple", "input", "error", "preview"
-        QString text;
+        QString kind;  // "message", "simple", "input", "error", "preview", "file"
+        QString text;  // for a file dialog, its filter
         QString title;
         PromptIcon icon = PromptIcon::None;
         PromptButtons buttons = PromptButtons::Ok;
@@ -100,6 +107,7 @@ class ScriptedPrompter : public Prompter {
     void answer(PromptAnswer a) { answers_.push_back(a); }
     void answerInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
     void answerPreview(PreviewAction a) { previews_.push_back(a); }
+    void answerFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
 
     const QList<Record>& records() const { return records_; }
     QStringList texts() const;
@@ -116,11 +124,14 @@ class ScriptedPrompter : public Prompter {
                                         const QString& text) override;
     void showErrorBox(QWidget* parent, const QString& text) override;
     void showPreview(QWidget* parent, PreviewSession& session) override;
+    std::optional<QString> showOpenFile(QWidget* parent, const QString& title,
+                                        const QString& filter) override;
 
   private:
     std::deque<PromptAnswer> answers_;
     std::deque<std::optional<QString>> inputs_;
     std::deque<PreviewAction> previews_;
+    std::deque<std::optional<QString>> files_;
     QList<Record> records_;
 };
 

@@ -95,8 +95,8 @@ using EmbeddedProcedure =
     std::function<std::unique_ptr<ResultSet>(Database& db, ProcedureCall& call)>;
 
 // The one connection of the application. It opens on first use from the data-link file
-// "orbista.udl" in the working directory and stays open. When opening fails the error names
-// the file and the problem; the next use tries again.
+// "orbista.udl" (udllocation.h says where it is looked for) and stays open. When opening
+// fails the error names the file and the problem; the next use tries again.
 //
 // Faults: a lock held by another workstation is reported as the database being busy (the
 // write is rolled back whole by its transaction). A connection found broken is let go of;
@@ -117,7 +117,7 @@ class Database {
     void openSqlite(const QString& path);
     // Opens through an ODBC connection string (tests of the QODBC path).
     void openOdbc(const QString& connectionString, Dialect dialect);
-    // Opens from a data-link file; `udlPath` empty means "orbista.udl" in the working directory.
+    // Opens from a data-link file; `udlPath` empty means the one locateDataLink() finds.
     // A SQLite file the data link names must exist, unless `missing` is Create (orbista-admin
     // init makes a new database there).
     enum class MissingFile { Refuse, Create };

@@ -1,15 +1,13 @@
 #include "database.h"
 #include "udl.h"
+#include "udllocation.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace orbista {
 
 void Database::openFromUdl(const QString& udlPath, MissingFile missing) {
-    const QString path = udlPath.isEmpty()
-                             ? QDir::current().absoluteFilePath(QStringLiteral("orbista.udl"))
-                             : udlPath;
+    const QString path = udlPath.isEmpty() ? locateDataLink() : udlPath;
     const DataLink link = readUdlFile(path);
     if (link.driver == DataLink::Driver::Sqlite) {
         // SQLite would silently create an empty file where the data link points.

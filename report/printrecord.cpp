@@ -5,6 +5,7 @@
 #include "fileerrors.h"
 #include "prompts.h"
 #include "session.h"
+#include "udllocation.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,7 +118,7 @@ void setPrintLogDirectory(const QString& dir) {
 
 QString printLogPath() {
     const QString& dir = printLogDirectory();
-    const QDir folder = dir.isEmpty() ? QDir::current() : QDir(dir);
+    const QDir folder(dir.isEmpty() ? besideDataLinkFolder() : dir);
     return folder.absoluteFilePath(QString::fromLatin1(kPrintLogFileName));
 }
 
@@ -130,6 +131,8 @@ QString appendPrintRecord(const PrintRecord& record) {
                 .arg(QDir::toNativeSeparators(path), reason);
         };
         QByteArray line = jsonLine(record).toUtf8();
+        // The user's folder, where the log goes beside a data link in /etc, may not exist yet.
+        QDir().mkpath(QFileInfo(path).absolutePath());
         const QByteArray fileName = QFile::encodeName(path);
         // O_APPEND and one write: lines of two clients appending to the same log do not
         // interleave.

@@ -26,7 +26,7 @@ struct PrintRecord {
 // The log's file name.
 inline constexpr const char* kPrintLogFileName = "orbista-print.log";
 
-// Where the log goes: beside orbista.udl in the working directory unless set (tests, export).
+// Where the log goes unless set (tests): beside orbista.udl (besideDataLinkFolder()).
 void setPrintLogDirectory(const QString& dir);  // empty restores the default
 QString printLogPath();
 

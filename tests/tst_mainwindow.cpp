@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
@@ -45,7 +44,6 @@ class TestMainWindow : public QObject {
     void passwordChangeFlows();
     void secondChangeInOneRunIsVerifiedWithTheLoginPassword();
     void wrongOldPasswordsSlowDown();
-    void applicationStartsAndQuitsCleanly();
 
   private:
     QString openedBy(const QString& controlName);
@@ -385,27 +383,6 @@ void TestMainWindow::secondChangeInOneRunIsVerifiedWithTheLoginPassword() {
     w.bitbtnsaveClick();  // an empty new password typed twice is saved as empty
     QCOMPARE(prompts_->last().text, QStringLiteral("已经完成修改"));
     QCOMPARE(db_->query(QStringLiteral("select pass from data_oper"))->text(u"pass"), QString());
-}
-
-// The application itself, started on a database and closed again: a normal exit is exit 0
-// (the connection goes before Qt's driver registry does). Under the sanitizers any use of
-// freed memory on the way out fails it.
-void TestMainWindow::applicationStartsAndQuitsCleanly() {
-    QTemporaryDir work;
-    test::freshDatabase(work, QStringLiteral("h.db"))
-        ->append(QStringLiteral("data_xtconfig"), {"neirong"}, {QStringLiteral("县医院")});
-    test::writeSqliteUdl(work.path(), QStringLiteral("h.db"));
-    QProcess app;
-    app.setWorkingDirectory(work.path());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("ORBISTA_QUIT_AFTER_MS"), QStringLiteral("300"));
-    app.setProcessEnvironment(env);
-    app.start(qEnvironmentVariable("ORBISTA_BINARY_DIR") + QStringLiteral("/app/orbista-finance"),
-              QStringList());
-    QVERIFY2(app.waitForFinished(60000), "still running");
-    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(app.exitCode() == 0, app.readAllStandardError().constData());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,0 +1,11 @@
+#include "version.h"
+
+#include "buildversion.h"
+
+namespace orbista {
+
+const char* buildVersion() {
+    return ORBISTA_BUILD_VERSION;
+}
+
+}  // namespace orbista
