@@ -86,7 +86,8 @@ int runApplication(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orbista-finance"));
-    QApplication::setApplicationDisplayName(QStringLiteral("财务管理子系统"));
+    // No display name: the platform would append it to every window title ("系统提示 —
+    // 财务管理子系统"), cutting the titles the windows give. The main window names the system.
     // The installed package's launcher and icon (packaging/).
     QGuiApplication::setDesktopFileName(QStringLiteral("orbista-finance"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("orbista-finance")));

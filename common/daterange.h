@@ -3,7 +3,10 @@
 #include "dayrange.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace orbista {
 
@@ -38,6 +41,23 @@ struct DateRangeValues {
 // times of day are kept where a default replaces only the date).
 DateRangeValues applyDateDefault(DateDefault kind, const DateRangeValues& current,
                                  const QDateTime& now);
+
+// The periods a clerk picks from a menu rather than typing them.
+enum class QuickPeriod {
+    Today,
+    Yesterday,
+    ThisWeek,
+    ThisMonth,
+    LastMonth,
+    ThisQuarter,
+    ThisYear,
+    LastYear
+};
+// All of them, in menu order; a single date offers the first two only.
+QList<QuickPeriod> quickPeriods(bool singleDate);
+QString quickPeriodName(QuickPeriod period);  // "今天", "本月", …
+// The first and last day of the period around `today` (weeks start on Monday).
+std::pair<QDate, QDate> quickPeriodDays(QuickPeriod period, const QDate& today);
 
 // True when the range is inverted under the comparison.
 bool isInverted(const DateRangeValues& range, RangeComparison comparison);

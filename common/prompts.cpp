@@ -79,6 +79,11 @@ std::optional<QString> Prompter::openFile(QWidget* parent, const QString& title,
     return showOpenFile(parent, title, filter);
 }
 
+std::optional<QString> Prompter::saveFile(QWidget* parent, const QString& title,
+                                          const QString& filter, const QString& suggested) {
+    return showSaveFile(parent, title, filter, suggested);
+}
+
 // --- real dialogs ---
 
 PromptAnswer DialogPrompter::showMessageBox(QWidget* parent, const QString& text,
@@ -92,7 +97,10 @@ PromptAnswer DialogPrompter::showMessageBox(QWidget* parent, const QString& text
             box.setIcon(QMessageBox::NoIcon);
             break;
         case PromptIcon::Question:
-            box.setIcon(QMessageBox::Question);
+            // A question mark only where there is something to answer; plain information
+            // with an OK alone shows as information.
+            box.setIcon(buttons == PromptButtons::Ok ? QMessageBox::Information
+                                                     : QMessageBox::Question);
             break;
         case PromptIcon::Information:
             box.setIcon(QMessageBox::Information);
@@ -167,6 +175,18 @@ std::optional<QString> DialogPrompter::showOpenFile(QWidget* parent, const QStri
     return path;
 }
 
+std::optional<QString> DialogPrompter::showSaveFile(QWidget* parent, const QString& title,
+                                                    const QString& filter,
+                                                    const QString& suggested) {
+    const QString start =
+        QDir::isAbsolutePath(suggested) ? suggested : QDir::home().filePath(suggested);
+    const QString path = QFileDialog::getSaveFileName(parent, title, start, filter);
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    return path;
+}
+
 // --- scripted answers for tests ---
 
 ScriptedPrompter::ScriptedPrompter() {
@@ -231,6 +251,18 @@ void ScriptedPrompter::showPreview(QWidget* parent, PreviewSession& session) {
     if (a == PreviewAction::Print) {
         printResults.append(session.print(parent));
     }
+}
+
+std::optional<QString> ScriptedPrompter::showSaveFile(QWidget*, const QString& title,
+                                                      const QString& filter, const QString&) {
+    records_.append(
+        {QStringLiteral("save"), filter, title, PromptIcon::None, PromptButtons::Ok, 0});
+    std::optional<QString> a;
+    if (!files_.empty()) {
+        a.swap(files_.front());
+        files_.pop_front();
+    }
+    return a;
 }
 
 std::optional<QString> ScriptedPrompter::showOpenFile(QWidget*, const QString& title,

@@ -56,6 +56,9 @@ class Prompter {
     // A file dialog choosing an existing file (`filter` as Qt's file dialogs take it); nullopt
     // when cancelled.
     std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter);
+    // A file dialog naming a file to write, starting at `suggested`; nullopt when cancelled.
+    std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& filter,
+                                    const QString& suggested);
 
   protected:
     virtual PromptAnswer showMessageBox(QWidget* parent, const QString& text, const QString& title,
@@ -67,6 +70,9 @@ class Prompter {
     virtual void showPreview(QWidget* parent, PreviewSession& session) = 0;
     virtual std::optional<QString> showOpenFile(QWidget* parent, const QString& title,
                                                 const QString& filter) = 0;
+    virtual std::optional<QString> showSaveFile(QWidget* parent, const QString& title,
+                                                const QString& filter,
+                                                const QString& suggested) = 0;
 };
 
 // The prompter in use: real dialogs unless a test installed its own.
@@ -85,6 +91,8 @@ class DialogPrompter : public Prompter {
     void showPreview(QWidget* parent, PreviewSession& session) override;
     std::optional<QString> showOpenFile(QWidget* parent, const QString& title,
                                         const QString& filter) override;
+    std::optional<QString> showSaveFile(QWidget* parent, const QString& title,
+                                        const QString& filter, const QString& suggested) override;
 };
 
 // Answers prompts from a queue and records what was asked. A prompt with no queued answer
@@ -93,7 +101,7 @@ class ScriptedPrompter : public Prompter {
   public:
     enum class PreviewAction { Close, Print };
     struct Record {
-        QString kind;  // "message", "simple", "input", "error", "preview", "file"
+        QString kind;  // "message", "simple", "input", "error", "preview", "file", "save"
         QString text;  // for a file dialog, its filter
         QString title;
         PromptIcon icon = PromptIcon::None;
@@ -126,6 +134,9 @@ class ScriptedPrompter : public Prompter {
     void showPreview(QWidget* parent, PreviewSession& session) override;
     std::optional<QString> showOpenFile(QWidget* parent, const QString& title,
                                         const QString& filter) override;
+    // Answered from the same queue as the open dialogs (answerFile).
+    std::optional<QString> showSaveFile(QWidget* parent, const QString& title,
+                                        const QString& filter, const QString& suggested) override;
 
   private:
     std::deque<PromptAnswer> answers_;

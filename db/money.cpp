@@ -140,6 +140,19 @@ QString Money::toString(int decimals) const {
     return out;
 }
 
+QString Money::toGroupedString(int decimals) const {
+    QString plain = toString(decimals);
+    const qsizetype digitsStart = plain.startsWith(u'-') ? 1 : 0;
+    qsizetype point = plain.indexOf(u'.');
+    if (point < 0) {
+        point = plain.size();
+    }
+    for (qsizetype at = point - 3; at > digitsStart; at -= 3) {
+        plain.insert(at, u',');
+    }
+    return plain;
+}
+
 Money Money::times(Money factor) const {
     // raw * factor / kScale with 128-bit intermediate so large amounts do not overflow.
     const Int128 product = static_cast<Int128>(raw_) * factor.raw_;

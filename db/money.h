@@ -59,6 +59,9 @@ class Money {
     Money rounded(int decimals) const;
     // Plain decimal text with exactly `decimals` decimals (rounded), e.g. "-1234.50"; no grouping.
     QString toString(int decimals = 2) const;
+    // The same with the whole yuan grouped by thousands: "-1,234,567.89", the form amounts take
+    // on screen where a window fixes no other.
+    QString toGroupedString(int decimals = 2) const;
     // General number form: as many decimals as needed, none when whole ("37.0368", "80", "-0.5").
     QString toGeneralString() const;
     // Only for handing a value to APIs that need a number (chart axes, spreadsheet cells).

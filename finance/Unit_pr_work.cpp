@@ -35,8 +35,10 @@ void Tfrm_pr_work::DateTimePickerChange() {
 }
 
 void Tfrm_pr_work::previewClick() {
-    const QString start = dateTimeText(dateRange().start);
-    const QString end = dateTimeText(dateRange().end);
+    // Whole days: the pickers show no time of day, so none they happen to carry (the moment
+    // the window opened) may shorten the period the sheet prints and sums.
+    const QString start = dayText(dateRange().start) + QStringLiteral(" 00:00:00");
+    const QString end = dayText(dateRange().end) + QStringLiteral(" 23:59:59");
     StoredProc.clear();
     guarded(
         [&] {

@@ -216,8 +216,8 @@ void TestFinanceConsumption::throughTheWindow() {
     if (classPrinted) {
         QVERIFY(texts.contains(drugClass));
     }
-    // The preview closed: both pickers are today again.
-    QCOMPARE(screen.startDay(), today);
+    // The preview closed: the pickers keep the period that printed.
+    QCOMPARE(screen.startDay(), QStringLiteral("2026-03-01"));
 }
 
 // A class and then a run with typed text that is no item: every kind, no class line.

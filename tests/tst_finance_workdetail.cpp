@@ -109,6 +109,7 @@ class TestFinanceWorkDetail : public QObject {
     void tiesOutOnADemoDatabase();
     void opensAtTheMomentAndPreviews();
     void invertedRangeWarnsOnEveryChange();
+    void sumsWholeDaysWhateverTheTimeOfDay();
     void nothingFound();
     void pageTexts();
 };
@@ -192,6 +193,25 @@ void TestFinanceWorkDetail::opensAtTheMomentAndPreviews() {
     QVERIFY(texts.contains(QStringLiteral("统计日期段：2026-03-01 至 2026-03-02")));
     // Shown once: the preview closing leaves the pickers as they were.
     QCOMPARE(screen.startDay(), QStringLiteral("2026-03-01"));
+}
+
+// The pickers show days only, so the time of day they carry (the moment the window opened)
+// never cuts a day short: opened at 09:41 or at 12:30, the same days give the same sheet as
+// the command-line export, which sums whole days.
+void TestFinanceWorkDetail::sumsWholeDaysWhateverTheTimeOfDay() {
+    test::ScreenFixture world;
+    test::insertHospitalMedicine(world.db());
+    const QStringList wholeDays = rowTexts(*workdetail::workDetail(
+        world.db(), QStringLiteral("2026-03-01 00:00:00"), QStringLiteral("2026-03-02 23:59:59")));
+    for (const QTime openedAt : {QTime(9, 41), QTime(12, 30)}) {
+        Tfrm_pr_work screen(world.db());
+        test::Driver d(&screen);
+        screen.show();
+        d.get<DatePicker>("DateTimePicker1")->setValue(QDateTime(QDate(2026, 3, 1), openedAt));
+        d.get<DatePicker>("DateTimePicker2")->setValue(QDateTime(QDate(2026, 3, 2), openedAt));
+        d.click("preview");
+        QCOMPARE(rowTexts(*screen.QuickRep1().boundRows()), wholeDays);
+    }
 }
 
 void TestFinanceWorkDetail::invertedRangeWarnsOnEveryChange() {

@@ -9,6 +9,8 @@ using orbista::Money;
 class TestMoney : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    void groupedText_data();
+    void groupedText();
     void parse_data();
     void parse();
     void rejectsMalformed_data();
@@ -23,6 +25,28 @@ class TestMoney : public QObject {
     void stopsAtTheEdgeOfTheRange();
     void tooLargeToHoldIsMalformed();
 };
+
+void TestMoney::groupedText_data() {
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("grouped");
+    QTest::newRow("under a thousand") << "999.995"
+                                      << "1,000.00";
+    QTest::newRow("millions") << "3519330.38"
+                              << "3,519,330.38";
+    QTest::newRow("negative") << "-1234567.891"
+                              << "-1,234,567.89";
+    QTest::newRow("small negative") << "-0.5"
+                                    << "-0.50";
+    QTest::newRow("exactly three digits") << "-123"
+                                          << "-123.00";
+}
+
+void TestMoney::groupedText() {
+    QFETCH(QString, amount);
+    QFETCH(QString, grouped);
+    QCOMPARE(Money::parse(amount)->toGroupedString(2), grouped);
+    QCOMPARE(Money::parse(grouped)->toString(2), Money::parse(amount)->toString(2));
+}
 
 void TestMoney::parse_data() {
     QTest::addColumn<QString>("text");

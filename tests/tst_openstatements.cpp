@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace orbista;
 
@@ -47,11 +48,12 @@ class OtherWorkstation {
     static inline const QString kName = QStringLiteral("other-workstation");
 };
 
-// The buttons that read: everything but leaving the screen.
+// The buttons that read: everything but leaving the screen and opening a menu.
 bool reads(const QAbstractButton* b) {
     static const QRegularExpression leaving(QStringLiteral("^(退出|关闭|返回)"));
+    const auto* menuButton = qobject_cast<const QToolButton*>(b);
     return b->isVisible() && b->isEnabled() && !b->text().isEmpty() &&
-           !leaving.match(b->text()).hasMatch();
+           !leaving.match(b->text()).hasMatch() && !(menuButton && menuButton->menu());
 }
 
 }  // namespace

@@ -168,8 +168,8 @@ void TestOutpatientDoctorScreen::chargeTablePrints() {
     QCOMPARE(prompts_->last().kind, QStringLiteral("preview"));
     QCOMPARE(prompts_->last().title, kHospital + QStringLiteral("门诊医生收入明细表"));
     QCOMPARE(prompts_->last().pages, 1);
-    // back from the preview the pickers show the moment again
-    QCOMPARE(s.dialog.startDay(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    // back from the preview the pickers keep the period that printed
+    QCOMPARE(s.dialog.startDay(), QStringLiteral("2026-03-01"));
 
     const QStringList page = test::reportTexts(s.dialog.QuickRep2());
     for (const QString& text : {kHospital + QStringLiteral("门诊医生收入明细表"),

@@ -30,7 +30,7 @@ class TestOutpatientRecman : public QObject {
     void nothingFound_data();
     void nothingFound();
     void printWithoutRowsShowsNoSheet();
-    void activationListsCashiersOnceAndResetsTheDay();
+    void activationListsCashiersOnceAndKeepsTheDay();
 };
 
 void TestOutpatientRecman::cashiersWholeDay_data() {
@@ -116,7 +116,7 @@ void TestOutpatientRecman::printWithoutRowsShowsNoSheet() {
     QCOMPARE(world.prompts().texts(), QStringList{QStringLiteral("今日没有收取费用！")});
 }
 
-void TestOutpatientRecman::activationListsCashiersOnceAndResetsTheDay() {
+void TestOutpatientRecman::activationListsCashiersOnceAndKeepsTheDay() {
     test::ScreenFixture world(QStringLiteral("测试县人民医院"), QStringLiteral("周敏"));
     test::insertTakings(world.db());
     Tfrmmz_query_recman s(world.db());
@@ -135,7 +135,7 @@ void TestOutpatientRecman::activationListsCashiersOnceAndResetsTheDay() {
     d.click("SpeedButton3");  // the preview closes: activated again
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->currentText(), QStringLiteral("王丽"));
-    QCOMPARE(s.startDay(), QDate::currentDate().toString(u"yyyy-MM-dd"));
+    QCOMPARE(s.startDay(), QStringLiteral("2026-03-01"));  // the day that printed stays
     // A second print still names the day and cashier of the listed rows.
     d.click("SpeedButton3");
     QVERIFY(test::reportTexts(s.QuickRep1()).contains(QStringLiteral("2026-03-01")));

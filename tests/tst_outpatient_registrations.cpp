@@ -269,8 +269,8 @@ void TestOutpatientRegistrations::sheetsPrintTheListedRows() {
                              QStringLiteral("5.50"), QStringLiteral("2026-03-02")}) {
         QVERIFY2(texts.contains(t), qPrintable(t));
     }
-    // Back from the preview: today again, and the operator in the clerk box.
-    QCOMPARE(screen.startDay(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    // Back from the preview: the period that printed stays, and the operator in the clerk box.
+    QCOMPARE(screen.startDay(), QStringLiteral("2026-03-01"));
     QCOMPARE(d.text("Editrecman"), QStringLiteral("钱会计"));
     QCOMPARE(d.rows("DBGrid1"), 2);
 }

@@ -399,7 +399,8 @@ void TestPharmacyPriced::reversedPeriod() {
     QCOMPARE(world.prompts().texts(), QStringList{"起始时间不能大于终止时间!"});
     QCOMPARE(world.prompts().last().kind, QStringLiteral("simple"));
     QVERIFY(w.screen.isVisible());
-    QCOMPARE(start->date(), QDate::currentDate());
+    // The warning leaves the day the clerk chose, for the clerk to mend.
+    QCOMPARE(start->date(), kLast.addDays(1));
 
     const auto reverse = [&] {
         const QSignalBlocker quiet(start);

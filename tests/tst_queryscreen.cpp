@@ -205,7 +205,9 @@ void TestQueryScreen::activationAfterSimpleMessageNotAfterMessageBox() {
     QCOMPARE(s.start->date(), QDate(2020, 1, 1));
     s.simpleMessage(QStringLiteral("时间段内无费用发生!"));
     QCOMPARE(s.activations, 2);
-    QCOMPARE(s.start->date(), QDate::currentDate());  // dates reset by the activation handler
+    // The activation handler runs again, but the period the clerk set stays: a print or a
+    // run after the message uses the period that was asked for, not today.
+    QCOMPARE(s.start->date(), QDate(2020, 1, 1));
     QCOMPARE(prompts_->last().kind, QStringLiteral("simple"));
     QCOMPARE(prompts_->last().title, QStringLiteral("财务管理子系统"));
     s.inputBox(QStringLiteral("打印"), QStringLiteral("s/d"));

@@ -2,6 +2,7 @@
 
 #include "codeentry.h"
 #include "database.h"
+#include "gridexport.h"
 #include "longworkwindow.h"
 #include "resultgrid.h"
 #include "screenregistry.h"
@@ -9,19 +10,100 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStatusBar>
+#include <QToolButton>
+
+#include <algorithm>
 
 namespace orbista {
 
 namespace {
 
 const QColor kLime(0, 255, 0);
+
+QSettings screenSettings() {
+    return QSettings(QStringLiteral("orbista"), QStringLiteral("orbista-finance"));
+}
+
+QString geometryKey(const QString& screen) {
+    return QStringLiteral("screens/%1/geometry").arg(screen);
+}
+
+// The grids a layout item holds, directly or inside.
+QList<ResultGrid*> gridsIn(QLayoutItem* item) {
+    if (QWidget* w = item->widget()) {
+        if (auto* grid = qobject_cast<ResultGrid*>(w)) {
+            return {grid};
+        }
+        return w->findChildren<ResultGrid*>();
+    }
+    QList<ResultGrid*> grids;
+    if (QLayout* inner = item->layout()) {
+        for (int i = 0; i < inner->count(); ++i) {
+            grids += gridsIn(inner->itemAt(i));
+        }
+    }
+    return grids;
+}
+
+// Rows and columns holding a grid grow with the window, each grid in proportion to the room
+// its form gave it; the filters and buttons keep their size.
+void giveGridsTheRoom(QLayout* layout) {
+    auto* box = qobject_cast<QBoxLayout*>(layout);
+    const bool across = box && (box->direction() == QBoxLayout::LeftToRight ||
+                                box->direction() == QBoxLayout::RightToLeft);
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        const QList<ResultGrid*> grids = gridsIn(item);
+        if (grids.isEmpty()) {
+            continue;
+        }
+        if (box && box->stretch(i) == 0) {
+            int room = 0;
+            for (const ResultGrid* grid : grids) {
+                room += across ? grid->minimumWidth() : grid->minimumHeight();
+            }
+            box->setStretch(i, std::max(1, room / 40));
+        }
+        if (QLayout* inner = item->layout()) {
+            giveGridsTheRoom(inner);
+        } else if (QWidget* w = item->widget(); w && w->layout() && !qobject_cast<ResultGrid*>(w)) {
+            giveGridsTheRoom(w->layout());
+        }
+    }
+}
+
+// Puts `widget` right after `anchor` in the row that holds it; false when no row does.
+bool insertAfter(QWidget* anchor, QWidget* widget, QLayout* layout) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == anchor) {
+            if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
+                box->insertWidget(i + 1, widget);
+                return true;
+            }
+            return false;
+        }
+        if (item->layout() && insertAfter(anchor, widget, item->layout())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool insertAfter(QWidget* anchor, QWidget* widget) {
+    QWidget* holder = anchor->parentWidget();
+    return holder && holder->layout() && insertAfter(anchor, widget, holder->layout());
+}
 
 void restoreCursor(bool& waitCursor) {
     if (waitCursor) {
@@ -95,6 +177,9 @@ void QueryScreen::setDatePickers(DatePicker* start, DatePicker* end) {
 }
 
 void QueryScreen::applyDateDefault(DateDefault kind) {
+    if (activatingAgain_) {
+        return;  // the period that ran stays, so what is printed next is what was asked
+    }
     const DateRangeValues v =
         orbista::applyDateDefault(kind, dateRange(), QDateTime::currentDateTime());
     if (start_) {
@@ -102,6 +187,16 @@ void QueryScreen::applyDateDefault(DateDefault kind) {
     }
     if (end_) {
         end_->setValue(v.end);
+    }
+}
+
+void QueryScreen::applyQuickPeriod(QuickPeriod period) {
+    const auto [first, last] = quickPeriodDays(period, QDate::currentDate());
+    if (start_) {
+        start_->setValue(QDateTime(first, start_->value().time()));
+    }
+    if (end_) {
+        end_->setValue(QDateTime(last, end_->value().time()));
     }
 }
 
@@ -266,24 +361,106 @@ void QueryScreen::FormActivate() {
 }
 
 void QueryScreen::activatedAgain() {
+    activatingAgain_ = true;
     guarded([this] { FormActivate(); });
+    activatingAgain_ = false;
 }
 
 void QueryScreen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
-        // A typed filter is a name, a code or part of one: what is pasted beyond that is
-        // cut at the box, before the database ever sees it.
-        for (QLineEdit* box : findChildren<QLineEdit*>()) {
-            if (box->maxLength() == QLineEdit().maxLength()) {
-                box->setMaxLength(kFilterTextLength);
-            }
-        }
+        settleOnFirstShow();
         guarded([this] {
             FormShow();
             FormActivate();
         });
+    }
+}
+
+void QueryScreen::hideEvent(QHideEvent* event) {
+    if (shownOnce_) {
+        screenSettings().setValue(geometryKey(objectName()), saveGeometry());
+    }
+    QDialog::hideEvent(event);
+}
+
+void QueryScreen::settleOnFirstShow() {
+    // A typed filter is a name, a code or part of one: what is pasted beyond that is cut at
+    // the box, before the database ever sees it.
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        if (box->maxLength() == QLineEdit().maxLength()) {
+            box->setMaxLength(kFilterTextLength);
+        }
+    }
+    // Forms are laid out at the size they need; from there the clerk may make them larger.
+    if (layout()) {
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        giveGridsTheRoom(layout());
+    }
+    setMinimumSize(layout() ? layout()->minimumSize() : QSize());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setSizeGripEnabled(true);
+    const QByteArray remembered = screenSettings().value(geometryKey(objectName())).toByteArray();
+    if (!remembered.isEmpty()) {
+        restoreGeometry(remembered);
+    }
+    followGrids();
+    offerQuickPeriods();
+}
+
+void QueryScreen::followGrids() {
+    const QList<ResultGrid*> grids = findChildren<ResultGrid*>();
+    if (grids.isEmpty()) {
+        return;
+    }
+    if (status_) {
+        gridSummary_ = new QLabel(status_);
+        gridSummary_->setObjectName(QStringLiteral("gridSummary"));
+        gridSummary_->setMinimumWidth(160);
+        status_->insertPermanentWidget(0, gridSummary_);
+    }
+    // The grid the clerk last worked in tells its rows and sums; until then the largest, the
+    // screen's main list.
+    summarisedGrid_ = *std::max_element(grids.begin(), grids.end(), [](auto* a, auto* b) {
+        return a->minimumWidth() * a->minimumHeight() < b->minimumWidth() * b->minimumHeight();
+    });
+    for (ResultGrid* grid : grids) {
+        connect(grid, &ResultGrid::summaryChanged, this, [this, grid](const QString& text) {
+            if (gridSummary_ && grid == summarisedGrid_) {
+                gridSummary_->setText(text);
+            }
+        });
+        grid->installEventFilter(this);
+        grid->setExportHandler([this, grid] { exportGrid(this, grid); });
+    }
+}
+
+void QueryScreen::offerQuickPeriods() {
+    if (!start_) {
+        return;
+    }
+    auto* choices = new QToolButton(this);
+    choices->setObjectName(QStringLiteral("quickPeriods"));
+    choices->setText(QStringLiteral("常用期间"));
+    choices->setToolTip(QStringLiteral("今天、昨天、本周、本月、上月、本季度、本年、上年"));
+    choices->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(choices);
+    for (QuickPeriod period : quickPeriods(end_ == nullptr)) {
+        menu->addAction(quickPeriodName(period), this,
+                        [this, period] { applyQuickPeriod(period); });
+    }
+    choices->setMenu(menu);
+    DatePicker* last = end_ ? end_ : start_;
+    if (!insertAfter(last, choices)) {
+        choices->hide();  // a form that places its dates in no row: the pickers' menus remain
+    }
+    for (DatePicker* picker : {start_, end_}) {
+        if (picker) {
+            picker->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(picker, &QWidget::customContextMenuRequested, menu,
+                    [menu, picker](const QPoint& at) { menu->exec(picker->mapToGlobal(at)); });
+        }
     }
 }
 
@@ -304,6 +481,10 @@ bool QueryScreen::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     } else if (w && event->type() == QEvent::FocusIn) {
+        if (auto* grid = qobject_cast<ResultGrid*>(w); grid && gridSummary_) {
+            summarisedGrid_ = grid;
+            gridSummary_->setText(grid->summaryText());
+        }
         if (const auto handler = focusHandlers_.constFind(w);
             handler != focusHandlers_.constEnd()) {
             const auto run = handler.value();

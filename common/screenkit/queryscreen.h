@@ -48,7 +48,12 @@ class QueryScreen : public QDialog, public ActivatedAgain {
     DatePicker* createDatePicker(const QString& objectName, QTime storedTime);
     // Uses DateTimePicker1/DateTimePicker2 (or the single one).
     void setDatePickers(DatePicker* start, DatePicker* end = nullptr);
+    // Sets the pickers to a default. When the screen is activated again after a message, an
+    // input box or a preview, the pickers keep the period the clerk ran instead.
     void applyDateDefault(DateDefault kind);
+    // Sets the range (or the single date) to a period from the quick choices, each picker
+    // keeping its time of day.
+    void applyQuickPeriod(QuickPeriod period);
     DateRangeValues dateRange() const;
     QString startDay() const { return dayText(dateRange().start); }
     QString endDay() const { return dayText(dateRange().end); }
@@ -106,9 +111,18 @@ class QueryScreen : public QDialog, public ActivatedAgain {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // What every screen gets on its first showing, whatever its form: it can be resized and
+    // maximised with its grids taking the room, keeps the size it last had, shows the grid's
+    // rows and selected sum in the status bar, offers the common periods beside its dates and
+    // cuts typed filters at what their columns hold.
+    void settleOnFirstShow();
+    void followGrids();
+    void offerQuickPeriods();
+
     QStatusBar* status_ = nullptr;
     QList<QLabel*> statusPanels_;
     OperatorPanel operatorStyle_ = OperatorPanel::Prefixed;
@@ -120,6 +134,9 @@ class QueryScreen : public QDialog, public ActivatedAgain {
     QHash<QRadioButton*, QWidget*> boxOfMode_;
     QHash<QWidget*, QColor> focusColours_;
     bool shownOnce_ = false;
+    bool activatingAgain_ = false;
+    QLabel* gridSummary_ = nullptr;
+    ResultGrid* summarisedGrid_ = nullptr;
 };
 
 }  // namespace orbista
