@@ -335,7 +335,10 @@ ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent), model_(new ResultS
             });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { refreshSummary(); });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { refreshSummary(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        totals_.reset();
+        refreshSummary();
+    });
     connect(model_, &ResultSetModel::rowsArrived, this, [this] { refreshSummary(); });
 }
 
@@ -432,6 +435,9 @@ QString ResultGrid::summaryText() const {
     QString text = model_->stillReading()
                        ? QStringLiteral("已读 %1 行…").arg(groupedCount(model_->rowCount()))
                        : QStringLiteral("共 %1 行").arg(groupedCount(model_->rowCount()));
+    if (!model_->stillReading()) {
+        text += columnTotals();
+    }
     int amounts = 0;
     Money sum;
     for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
@@ -445,6 +451,30 @@ QString ResultGrid::summaryText() const {
                     .arg(groupedCount(amounts), sum.toGroupedString(2));
     }
     return text;
+}
+
+QString ResultGrid::columnTotals() const {
+    if (!totals_) {
+        // The amount columns summed once the rows are all in (a few at most: the line is short).
+        constexpr int kShownTotals = 4;
+        QStringList parts;
+        const ResultSet& rows = *model_->result();
+        const QList<GridColumn>& cols = model_->columns();
+        for (int c = 0; c < cols.size() && parts.size() < kShownTotals; ++c) {
+            const int column = model_->resultColumn(c);
+            if (cols[c].format != GridColumn::Format::Money || column < 0) {
+                continue;
+            }
+            Money sum;
+            for (int row = 0; row < rows.fetchedCount(); ++row) {
+                sum += rows.money(row, column);
+            }
+            parts << cols[c].title.simplified() + u' ' + sum.toGroupedString(2);
+        }
+        totals_ = parts.isEmpty() ? QString()
+                                  : QStringLiteral("　合计 ") + parts.join(QStringLiteral("　"));
+    }
+    return *totals_;
 }
 
 void ResultGrid::refreshSummary() {

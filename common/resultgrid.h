@@ -104,7 +104,8 @@ class ResultGrid : public QTableView {
     // selected block (cells outside the selection left empty).
     QString selectionText() const;
     void copySelection() const;
-    // "共 12,345 行", and the count and sum of the selected amounts when there are some.
+    // "共 12,345 行", the totals of the first amount columns once every row is in, and the
+    // count and sum of the selected amounts when there are some.
     QString summaryText() const;
     // What "导出表格…" does; the context menu offers it only when set.
     void setExportHandler(std::function<void()> handler) { export_ = std::move(handler); }
@@ -119,11 +120,13 @@ class ResultGrid : public QTableView {
   private:
     void fitColumns();
     void refreshSummary();
+    QString columnTotals() const;
 
     ResultSetModel* model_;
     std::function<void()> export_;
     bool syncing_ = false;
     bool fitted_ = false;  // the columns fitted the first rows once; later fills keep them
+    mutable std::optional<QString> totals_;  // of the amount columns, once all rows are in
 };
 
 }  // namespace orbista

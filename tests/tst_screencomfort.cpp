@@ -135,12 +135,13 @@ void TestScreenComfort::copiesABlockWithItsCaptions() {
 void TestScreenComfort::statusBarTellsRowsAndSelectedSum() {
     queryPeriod();
     auto* summary = d_->get<QLabel>("gridSummary");
-    QCOMPARE(summary->text(), QStringLiteral("共 7 行"));
+    QCOMPARE(summary->text(), QStringLiteral("共 7 行　合计 费用总价 132.23"));
     charges_->setFocus();
     charges_->selectionModel()->select(
         QItemSelection(charges_->model()->index(0, kAmount), charges_->model()->index(6, kAmount)),
         QItemSelectionModel::ClearAndSelect);
-    QCOMPARE(summary->text(), QStringLiteral("共 7 行　选中 6 个金额，合计 132.23"));
+    QCOMPARE(summary->text(),
+             QStringLiteral("共 7 行　合计 费用总价 132.23　选中 6 个金额，合计 132.23"));
 }
 
 // After the preview closes the pickers keep the period that ran, not today.

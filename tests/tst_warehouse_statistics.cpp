@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,6 +182,10 @@ void TestWarehouseStatistics::figuresForThePeriod() {
         titles << grid->resultModel()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     }
     QCOMPARE(titles, columns);
+    // No status bar on these windows: the rows and totals go on a line of their own.
+    const QString summary = test::control<QLabel>(s.get(), "gridSummary")->text();
+    QVERIFY2(summary.startsWith(QStringLiteral("共 %1 行　合计 批发金额 ").arg(rows.size())),
+             qPrintable(summary));
     QVERIFY(enabled(s.get(), "print"));
     QVERIFY(enabled(s.get(), "preview"));
     QCOMPARE(s->focusWidget()->objectName(), QStringLiteral("print"));

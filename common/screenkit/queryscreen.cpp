@@ -416,9 +416,16 @@ void QueryScreen::followGrids() {
     }
     if (status_) {
         gridSummary_ = new QLabel(status_);
-        gridSummary_->setObjectName(QStringLiteral("gridSummary"));
         gridSummary_->setMinimumWidth(160);
         status_->insertPermanentWidget(0, gridSummary_);
+    } else if (auto* page = qobject_cast<QBoxLayout*>(layout())) {
+        // A screen without a status bar still tells its rows, on a line under everything.
+        gridSummary_ = new QLabel(this);
+        gridSummary_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        page->addWidget(gridSummary_);
+    }
+    if (gridSummary_) {
+        gridSummary_->setObjectName(QStringLiteral("gridSummary"));
     }
     // The grid the clerk last worked in tells its rows and sums; until then the largest, the
     // screen's main list.
