@@ -13,6 +13,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +91,18 @@ bool insertAfter(QWidget* anchor, QWidget* widget, QLayout* layout) {
             if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
                 box->insertWidget(i + 1, widget);
                 return true;
+            }
+            // In a grid, the cell to the right when it is free.
+            if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+                int row = 0;
+                int column = 0;
+                int rows = 0;
+                int columns = 0;
+                grid->getItemPosition(i, &row, &column, &rows, &columns);
+                if (!grid->itemAtPosition(row, column + columns)) {
+                    grid->addWidget(widget, row, column + columns, Qt::AlignLeft);
+                    return true;
+                }
             }
             return false;
         }
