@@ -47,6 +47,72 @@ QString withoutBlanks(QString text) {
     return text.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
+// The fields of one CSV line, unquoted.
+QStringList csvFields(const QString& line) {
+    QStringList fields{QString()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted && c == u'"' && i + 1 < line.size() && line[i + 1] == u'"') {
+            fields.last() += c;
+            ++i;
+        } else if (c == u'"') {
+            quoted = !quoted;
+        } else if (c == u',' && !quoted) {
+            fields << QString();
+        } else {
+            fields.last() += c;
+        }
+    }
+    return fields;
+}
+
+QStringList nonBlank(const QStringList& fields) {
+    QStringList kept;
+    for (const QString& f : fields) {
+        if (!f.trimmed().isEmpty()) {
+            kept << f;
+        }
+    }
+    return kept;
+}
+
+// Each printed detail band's texts, whole, left to right.
+QList<QStringList> detailRows(const report::ReportDocument& document) {
+    QList<QStringList> rows;
+    int serial = -1;
+    std::vector<const report::PageText*> band;
+    const auto flush = [&] {
+        std::stable_sort(band.begin(), band.end(), [](const auto* a, const auto* b) {
+            return a->rect.left() < b->rect.left();
+        });
+        QStringList texts;
+        for (const report::PageText* t : band) {
+            if (!t->wholeText().trimmed().isEmpty()) {
+                texts << t->wholeText();
+            }
+        }
+        if (!band.empty()) {
+            rows << texts;
+        }
+        band.clear();
+    };
+    for (const report::Page& page : document.pages) {
+        for (const report::PageText& t : page.texts) {
+            if (t.band != report::BandKind::Detail) {
+                continue;
+            }
+            if (t.bandSerial != serial) {
+                flush();
+                serial = t.bandSerial;
+            }
+            band.push_back(&t);
+        }
+    }
+    flush();
+    return rows;
+}
+
 }  // namespace
 
 class TestExport : public QObject {
@@ -206,7 +272,11 @@ void TestExport::everyPrintoutAsPdfXlsxAndCsv() {
     }
     auto job = p->fill(db, values);
     QVERIFY(!job->refused());
-    QStringList texts = test::reportTexts(job->layout());
+    const report::ReportDocument document = report::paginate(job->layout());
+    QStringList texts;
+    for (const report::Page& page : document.pages) {
+        texts << test::pageTexts(page);
+    }
     // The moment of printing differs between the two; leave it out of both.
     texts = test::maskVolatile(
         texts,
@@ -223,37 +293,51 @@ void TestExport::everyPrintoutAsPdfXlsxAndCsv() {
     pdfText.remove(timeAlone);
     QCOMPARE(withoutBlanks(pdfText), withoutBlanks(texts.join(QString())));
 
-    // The same rows in the spreadsheets; amounts as numbers.
-    ResultSet* rows = job->layout().boundRows();
-    const int expectedRows = rows ? rows->recordCount() : static_cast<int>(texts.size());
+    // The spreadsheets are the printout: its title first, then every printed row in order,
+    // as printed (whole where the page had to shorten a text).
     const QString csv = dir_.filePath(QStringLiteral("out.csv"));
     QCOMPARE(exportWith(period + QStringList{QStringLiteral("--csv"), csv}).status, 0);
     QFile csvFile(csv);
     QVERIFY(csvFile.open(QIODevice::ReadOnly));
     const QStringList csvLines =
         QString::fromUtf8(csvFile.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QCOMPARE(csvLines.size(), expectedRows + 1);  // and the header
+    QVERIFY(!csvLines.isEmpty());
+    const auto firstText =
+        std::find_if(document.pages.front().texts.begin(), document.pages.front().texts.end(),
+                     [](const auto& t) { return !t.text.trimmed().isEmpty(); });
+    QVERIFY(firstText != document.pages.front().texts.end());
+    QVERIFY2(csvLines.first().contains(firstText->wholeText().trimmed()),
+             qPrintable(csvLines.first() + QStringLiteral(" / ") + firstText->wholeText()));
+    const QList<QStringList> printedRows = detailRows(document);
+    if (ResultSet* rows = job->layout().boundRows(); rows && !printedRows.isEmpty()) {
+        QCOMPARE(printedRows.size(), rows->recordCount());
+    }
+    qsizetype at = 0;
+    for (const QStringList& printed : printedRows) {
+        while (at < csvLines.size() && nonBlank(csvFields(csvLines[at])) != printed) {
+            ++at;
+        }
+        QVERIFY2(at < csvLines.size(), qPrintable(printed.join(u'|')));
+        ++at;
+    }
 
     const QString xlsx = dir_.filePath(QStringLiteral("out.xlsx"));
     QCOMPARE(exportWith(period + QStringList{QStringLiteral("--xlsx"), xlsx}).status, 0);
     const QString sheet =
         tool(QStringLiteral("unzip"),
              {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
-    QCOMPARE(sheet.count(QStringLiteral("<row ")), expectedRows + 1);
-    const QString total = report::grandTotalText(job->layout(), report::paginate(job->layout()));
+    QCOMPARE(sheet.count(QStringLiteral("<row ")), csvLines.size());
+    const QString total = report::grandTotalText(job->layout(), document);
     if (!total.isEmpty()) {
-        // A numeric cell holds no type attribute; the grand total is among the column sums.
+        // The summary's total is a numeric cell (no type attribute) holding the printed figure.
         static const QRegularExpression number(
-            QStringLiteral(R"(<c r="([A-Z]+)\d+"(?: s="\d+")?><v>([-0-9.E]+)</v>)"));
-        QMap<QString, Money> sums;
+            QStringLiteral(R"(<c r="[A-Z]+\d+" s="7"><v>([-0-9.]+)</v>)"));
+        const Money printed = *Money::parse(total);
+        bool found = false;
         for (const auto& m : number.globalMatch(sheet)) {
-            sums[m.captured(1)] += *Money::parse(m.captured(2));
+            found = found || *Money::parse(m.captured(1)) == printed;
         }
-        const Money printed = *Money::parse(QString(total).remove(u','));
-        QVERIFY2(
-            std::any_of(sums.begin(), sums.end(),
-                        [&](const Money& sum) { return sum.toString(2) == printed.toString(2); }),
-            qPrintable(total));
+        QVERIFY2(found, qPrintable(total));
     }
 
     // One print record per export, naming the operator, the printout and its values.

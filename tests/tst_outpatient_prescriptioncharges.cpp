@@ -1,7 +1,6 @@
 // The prescription and non-prescription charges (Tcf_form) driven through the real dialog:
 // each kind at the login's site with its exact total, the empty period, a print before any
 // query, and a sheet that always matches the rows it lists.
-#include "Unitmz_query_cost_total_reports.h"
 #include "cffcfbb.h"
 #include "database.h"
 #include "screentest.h"
@@ -14,9 +13,9 @@ using namespace orbista;
 
 namespace {
 
+// Days print as yyyy-mm-dd whatever the workstation's locale.
 QString period(const char* start, const char* end) {
-    return costtotal::shortDate(QString::fromLatin1(start)) + QStringLiteral("----") +
-           costtotal::shortDate(QString::fromLatin1(end));
+    return QString::fromLatin1(start) + QStringLiteral("----") + QString::fromLatin1(end);
 }
 
 }  // namespace
