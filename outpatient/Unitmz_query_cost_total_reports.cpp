@@ -1,5 +1,6 @@
 #include "Unitmz_query_cost_total_reports.h"
 
+#include "displaymask.h"
 #include "reportlayout.h"
 #include "session.h"
 
@@ -121,7 +122,7 @@ void fillSummarySheet(ReportLayout& r, const PrintTexts& t) {
                  t.context.startDay + QStringLiteral("--") + t.context.endDay);
     r.setCaption(QStringLiteral("tjks"), t.scope.department);
     r.setCaption(QStringLiteral("tjdoctor"), t.scope.doctor);
-    r.setCaption(QStringLiteral("sum"), QStringLiteral("￥") + t.total.toString(2));
+    r.setCaption(QStringLiteral("sum"), QStringLiteral("￥") + moneyText(t.total));
     r.setCaption(QStringLiteral("tjy"), t.context.operatorName);
 }
 

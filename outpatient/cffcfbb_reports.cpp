@@ -1,6 +1,7 @@
 #include "cffcfbb_reports.h"
 
 #include "database.h"
+#include "displaymask.h"
 #include "reportlayout.h"
 #include "session.h"
 
@@ -53,7 +54,7 @@ void fillChargeList(ReportLayout& r, const Filter& listed, const QString& operat
                  listed.startDay + QStringLiteral("----") + listed.endDay);
     r.setCaption(QStringLiteral("tj_oper"), operatorName);
     r.setCaption(QStringLiteral("sum"),
-                 QStringLiteral("合计（￥）：") + (total ? total->toString(2) : QString()));
+                 QStringLiteral("合计（￥）：") + (total ? moneyText(*total) : QString()));
 }
 
 QList<Printout> printouts() {

@@ -546,11 +546,15 @@ class Paginator {
     }
 
     // Text in a ruled cell keeps clear of the rules: a left-aligned name starts, and a
-    // right-aligned amount ends, kCellPaddingMm inside a framed side. Centred text stays
-    // centred on the whole cell.
+    // right-aligned amount ends, kCellPaddingMm inside a framed side. Centred text keeps as
+    // clear of both sides, so it stays centred on the whole cell.
     static QRectF textRectOf(const QRectF& rect, Sides frame, Qt::Alignment alignment) {
         if (alignment & Qt::AlignHCenter) {
-            return rect;
+            if (!(frame & (Side::Left | Side::Right))) {
+                return rect;
+            }
+            const QRectF inner = rect.adjusted(kCellPaddingMm, 0, -kCellPaddingMm, 0);
+            return inner.width() > 0 ? inner : rect;
         }
         QRectF inner = rect;
         if (frame & Side::Left) {

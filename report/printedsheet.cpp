@@ -85,7 +85,8 @@ void PrintedSheet::add(std::vector<PageText> texts, int pageNumber) {
             continue;
         }
         if (band == BandKind::Detail && !started_) {
-            std::vector<Column> columns;
+            // The detail's cells, and the captions' over blank ones (a column left for a pen).
+            std::vector<Column> columns = lowestCaptions();
             for (const PageText& t : part) {
                 columns.push_back({t.rect.left(), t.rect.right()});
             }
@@ -104,18 +105,22 @@ void PrintedSheet::add(std::vector<PageText> texts, int pageNumber) {
 void PrintedSheet::finish() {
     if (!started_) {
         // No detail line: the columns are those of the lowest caption line, if any.
-        std::vector<Column> columns;
-        for (const auto& [band, line] : waiting_) {
-            if (band == BandKind::ColumnHeader) {
-                columns.clear();
-                for (const PageText& t : line) {
-                    columns.push_back({t.rect.left(), t.rect.right()});
-                }
-            }
-        }
-        start(columns);
+        start(lowestCaptions());
     }
     out_.finish();
+}
+
+std::vector<PrintedSheet::Column> PrintedSheet::lowestCaptions() const {
+    std::vector<Column> columns;
+    for (const auto& [band, line] : waiting_) {
+        if (band == BandKind::ColumnHeader) {
+            columns.clear();
+            for (const PageText& t : line) {
+                columns.push_back({t.rect.left(), t.rect.right()});
+            }
+        }
+    }
+    return columns;
 }
 
 void PrintedSheet::start(const std::vector<Column>& found) {
@@ -186,15 +191,21 @@ void PrintedSheet::write(BandKind band, const Line& line) {
     }
 }
 
-int PrintedSheet::columnOf(double left) const {
+int PrintedSheet::columnOf(const PageText& t, bool byLeft) const {
+    // Where the text is anchored: an amount's right end, a centred text's middle, a caption
+    // over several columns its left edge.
+    const bool right = !byLeft && (t.alignment & Qt::AlignRight);
+    const bool centre = !byLeft && (t.alignment & Qt::AlignHCenter);
+    const double x = right ? t.rect.right() : centre ? t.rect.center().x() : t.rect.left();
     for (std::size_t k = 0; k < columns_.size(); ++k) {
-        if (std::abs(columns_[k].left - left) <= kSameColumnMm) {
+        const double edge = right ? columns_[k].right : columns_[k].left;
+        if (!centre && std::abs(edge - x) <= kSameColumnMm) {
             return static_cast<int>(k);
         }
     }
     int found = 0;
     for (std::size_t k = 0; k < columns_.size(); ++k) {
-        if (columns_[k].left <= left) {
+        if (columns_[k].left <= x) {
             found = static_cast<int>(k);
         }
     }
@@ -222,7 +233,7 @@ void PrintedSheet::writeCaptions(const Line& line) {
         if (text.isEmpty()) {
             continue;
         }
-        const int column = columnOf(t.rect.left());
+        const int column = columnOf(t, true);
         SheetCell& cell = cells[static_cast<std::size_t>(column)];
         if (cell.text.isEmpty()) {
             cell = {text, ValueKind::Text, spanOf(column, t.rect.right())};
@@ -244,7 +255,7 @@ void PrintedSheet::writeFigures(RowRole role, const Line& line) {
         if (t.wholeText().isEmpty()) {
             continue;
         }
-        const auto column = static_cast<std::size_t>(columnOf(t.rect.left()));
+        const auto column = static_cast<std::size_t>(columnOf(t));
         if (taken[column]) {
             // Not one text to a column (a maker line under the totals): side by side.
             out_.row(role, inOrder(line, true));

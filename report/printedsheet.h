@@ -14,8 +14,9 @@ namespace orbista::report {
 //  - every printed detail line, each text in its column, typed (amounts, counts, days);
 //  - the summary's lines, typed the same way.
 // Page footers and what later pages repeat are left out. The table's columns are those of the
-// detail band, left to right; a line whose texts do not sit one to a column (a maker line)
-// has its texts in consecutive cells instead. Texts are whole even where a page cut them.
+// detail band and of the lowest caption line, left to right; a line whose texts do not sit one to a
+// column (a maker line) has its texts in consecutive cells instead. Texts are whole even where a
+// page cut them.
 //
 // Bands go in one at a time, as pagination places them, and rows leave as soon as the
 // columns are known: nothing but the lines before the first detail line is held.
@@ -34,12 +35,13 @@ class PrintedSheet {
     };
     using Line = std::vector<PageText>;
 
+    std::vector<Column> lowestCaptions() const;
     void start(const std::vector<Column>& columns);
     void write(BandKind band, const Line& line);
     void writeCaptions(const Line& line);
     void writeFigures(RowRole role, const Line& line);
     std::vector<SheetCell> inOrder(const Line& line, bool typed) const;
-    int columnOf(double left) const;
+    int columnOf(const PageText& text, bool byLeft = false) const;
     int spanOf(int column, double right) const;
 
     SheetWriter& out_;

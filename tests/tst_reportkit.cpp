@@ -165,7 +165,8 @@ void TestReportKit::framedTextKeepsClearOfItsRules_data() {
     const double pad = kCellPaddingMm;
     QTest::newRow("name in a ruled cell") << left << all << pad << pad;
     QTest::newRow("amount in a ruled cell") << right << all << pad << pad;
-    QTest::newRow("centred caption") << centre << all << 0.0 << 0.0;
+    QTest::newRow("centred caption") << centre << all << pad << pad;
+    QTest::newRow("unframed centred caption") << centre << 0 << 0.0 << 0.0;
     QTest::newRow("unframed name") << left << 0 << 0.0 << 0.0;
     QTest::newRow("unframed amount") << right << 0 << 0.0 << 0.0;
     QTest::newRow("amount ruled on the right only")
