@@ -77,7 +77,7 @@ void TestOutpatientPrescriptionCharges::listAndPrint() {
         }
     }
     QCOMPARE(printedCodes, codes);
-    QCOMPARE(page.last(), sum);
+    QCOMPARE(page.value(page.size() - 2), sum);  // above the page number
     QVERIFY(page.contains(title));
     QVERIFY(page.contains(QStringLiteral("周敏")));
 }
@@ -108,7 +108,7 @@ void TestOutpatientPrescriptionCharges::sheetFollowsTheListedRows() {
     const QStringList page = test::reportTexts(s.QuickRep1());
     QVERIFY(page.contains(QStringLiteral("门诊部处方数据明细报表统计")));
     QVERIFY(page.contains(period("2026-03-01", "2026-03-02")));
-    QCOMPARE(page.last(), QStringLiteral("合计（￥）：118.11"));
+    QCOMPARE(page.value(page.size() - 2), QStringLiteral("合计（￥）：118.11"));
 }
 
 QTEST_MAIN(TestOutpatientPrescriptionCharges)
