@@ -25,7 +25,8 @@ const QDate kLastDay(2026, 11, 30);
 constexpr int kDays = 365;
 constexpr int kShownFailures = 40;
 constexpr int kDaysBackForOneDay = 60;
-constexpr int kMostRowsForAYear = 20000;
+// More rows than this in a month make a list of single charges, checked over that month.
+constexpr int kMostRowsInAMonth = 5000;
 const QDate kLastMonth(2026, 11, 1);
 
 // Values the demo hospital needs besides the defaults: its drug classes end in "类".
@@ -109,12 +110,12 @@ void TestPrintoutFit::everyTextFitsItsFrame() {
     const auto p = std::find_if(record->printouts.begin(), record->printouts.end(),
                                 [&](const Printout& x) { return x.name == printout; });
     QVERIFY(p != record->printouts.end());
-    auto job = fillFor(*db_, screen, *p, kLastDay.addDays(1 - kDays), kLastDay);
-    QString period = QStringLiteral("the year");
+    auto job = fillFor(*db_, screen, *p, kLastMonth, kLastDay);
+    QString period = QStringLiteral("the last month");
     if (ResultSet* rows = job->layout().boundRows();
-        rows && rows->recordCount() > kMostRowsForAYear) {
-        job = fillFor(*db_, screen, *p, kLastMonth, kLastDay);
-        period = QStringLiteral("the last month");
+        !rows || rows->recordCount() <= kMostRowsInAMonth) {
+        job = fillFor(*db_, screen, *p, kLastDay.addDays(1 - kDays), kLastDay);
+        period = QStringLiteral("the year");
     }
     // A printout of one day (or one that finds nothing in a year) takes the last day that
     // has something to print.
