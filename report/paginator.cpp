@@ -61,19 +61,26 @@ ValueKind kindOfMask(const DisplayMask& mask) {
     return mask.pattern().contains(time) ? ValueKind::Moment : ValueKind::Day;
 }
 
+// "yyyy-mm-dd" of a real day: a day kept as text (a grouping key, a formatted column).
+bool isDayText(QStringView text) {
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-') {
+        return false;
+    }
+    return QDate::fromString(text.toString(), QStringLiteral("yyyy-MM-dd")).isValid();
+}
+
 // What a run-time label holds, read from its text: a grouped amount, a count, a day.
 ValueKind kindOfLabel(const QString& text) {
     static const QRegularExpression amount(
         QStringLiteral(R"(^-?\d{1,3}(,\d{3})*\.\d{2}$|^-?\d+\.\d{2}$)"));
     static const QRegularExpression count(QStringLiteral(R"(^-?[1-9]\d{0,11}$|^0$)"));
-    static const QRegularExpression day(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}$)"));
     if (amount.match(text).hasMatch()) {
         return ValueKind::Amount;
     }
     if (count.match(text).hasMatch()) {
         return ValueKind::Integer;
     }
-    return day.match(text).hasMatch() ? ValueKind::Day : ValueKind::Text;
+    return isDayText(text) ? ValueKind::Day : ValueKind::Text;
 }
 
 // Where a "page N of M" text waits for M.
@@ -378,7 +385,7 @@ class Paginator {
                         const QString t = rows_->text(row, column);
                         const bool decimal = t.contains(u'.') && Money::parse(t).has_value();
                         decimalTexts = decimalTexts || decimal;
-                        otherTexts = !decimal;
+                        otherTexts = otherTexts || !decimal;
                         break;
                     }
                     default:
@@ -422,7 +429,8 @@ class Paginator {
                         return {numberText(p, *m), figure};
                     }
                 }
-                return {text};
+                const ValueKind kind = isDayText(text) ? ValueKind::Day : ValueKind::Text;
+                return {std::move(text), kind};
             }
             default:
                 return {rows_->text(row, p.column)};
