@@ -434,7 +434,10 @@ void QueryScreen::followGrids() {
     } else if (auto* page = qobject_cast<QBoxLayout*>(layout())) {
         // A screen without a status bar still tells its rows, on a line under everything.
         gridSummary_ = new QLabel(this);
-        gridSummary_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        gridSummary_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A long summary is cut at the window's edge (whole in its tool tip) rather than
+        // widening the window under the clerk's mouse.
+        gridSummary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         page->addWidget(gridSummary_);
     }
     if (gridSummary_) {
@@ -449,6 +452,7 @@ void QueryScreen::followGrids() {
         connect(grid, &ResultGrid::summaryChanged, this, [this, grid](const QString& text) {
             if (gridSummary_ && grid == summarisedGrid_) {
                 gridSummary_->setText(text);
+                gridSummary_->setToolTip(text);
             }
         });
         grid->installEventFilter(this);
