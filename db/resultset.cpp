@@ -86,8 +86,8 @@ void ResultSet::detach() {
         query_.reset();
     }
     sqlite_.reset();
-    if (owner_ && owner_->pendingFetch_ == this) {
-        owner_->pendingFetch_ = nullptr;
+    if (owner_) {
+        owner_->streamingEnded(this);
     }
     owner_ = nullptr;
 }
@@ -100,7 +100,7 @@ int ResultSet::fetchMore(int rows) {
     }
     const FetchGuard guard(fetching_);
     if (owner_) {
-        owner_->pendingFetch_ = this;
+        owner_->streamingStarted(this);
     }
     int arrived = 0;
     while (arrived < rows) {
