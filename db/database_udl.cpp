@@ -25,7 +25,7 @@ void Database::openFromUdl(const QString& udlPath, MissingFile missing) {
             throw DbError(link.sqliteFile + QStringLiteral("：") + e.message(), DbFault::DataLink);
         }
     } else {
-        openOdbc(link.odbcConnectionString, link.dialect);
+        openOdbc(link.odbcConnectionString);
     }
     // A broken connection is opened again through the same data link, never creating a file.
     reopen_ = [this, udlPath] { openFromUdl(udlPath, MissingFile::Refuse); };

@@ -1,4 +1,5 @@
 #include "database.h"
+#include "testsupport.h"
 #include "tsqladapter.h"
 #include "workprogress.h"
 #include "workstationlockfixture.h"
@@ -182,7 +183,7 @@ void TestDatabase::init() {
     db_ = std::make_unique<Database>();
     file_ = dir_.filePath(QStringLiteral("t%1.db").arg(QTest::currentTestFunction())) +
             QString::number(QDateTime::currentMSecsSinceEpoch());
-    db_->openSqlite(file_);
+    test::openDatabase(*db_, file_);
     createFixture(*db_);
 }
 
@@ -456,7 +457,7 @@ void TestDatabase::odbcPathThroughSqliteDriver() {
     }
     Database odbc;
     try {
-        odbc.openOdbc(QStringLiteral("DRIVER={SQLite3};Database=%1;").arg(file), Dialect::Sqlite);
+        odbc.openOdbc(QStringLiteral("DRIVER={SQLite3};Database=%1;").arg(file));
     } catch (const DbError& e) {
         QFAIL(qPrintable(QStringLiteral("SQLite3 ODBC driver (libsqliteodbc) not usable: ") +
                          e.message()));
@@ -496,7 +497,7 @@ void TestDatabase::longOdbcStatementIsCancelledAtTheServer() {
         createFixture(lite);
     }
     Database odbc;
-    odbc.openOdbc(QStringLiteral("DRIVER={SQLite3};Database=%1;").arg(file), Dialect::Sqlite);
+    odbc.openOdbc(QStringLiteral("DRIVER={SQLite3};Database=%1;").arg(file));
     const QString endless = QStringLiteral(
         "with recursive c(x) as (select 1 union all select x+1 from c where x<2000000000) "
         "select count(*) as n from c");
