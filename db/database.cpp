@@ -92,6 +92,12 @@ QString odbcDbmsName(const QSqlDatabase& db) {
     return QString::fromUtf8(reinterpret_cast<const char*>(name)).trimmed();
 }
 
+// What SQLite's ODBC driver is told on every connection. Without StepAPI it types a computed
+// column by its first row's value, so "else 0" first makes every later amount an integer;
+// with it, computed columns come as text and declared ones by their declared type. Without
+// BigInt an integer column is read as 32 bits. Its own wait for a lock is the client's.
+const QString kSqliteOdbcSettings = QStringLiteral(";StepAPI=1;BigInt=1;Timeout=");
+
 }  // namespace
 
 std::optional<Dialect> dialectOfDbms(const QString& dbmsName) {
@@ -237,6 +243,11 @@ void Database::connectOdbc(const QString& connectionString) {
     }
     dialect_ = *dialect;
     odbcSqliteFile_.clear();
+    if (dialect_ == Dialect::Sqlite && !connectionString.contains(kSqliteOdbcSettings)) {
+        connectOdbc(connectionString + kSqliteOdbcSettings + QString::number(busyTimeoutMs.load()) +
+                    u';');
+        return;
+    }
     if (dialect_ == Dialect::Sqlite) {
         // The driver's own wait is its DSN's; the client waits as long on either path.
         QSqlQuery wait(db);
@@ -269,7 +280,13 @@ void Database::openSqlite(const QString& path) {
 void Database::openOdbc(const QString& connectionString) {
     close();
     connectOdbc(connectionString);
-    reopen_ = [this, connectionString] { connectOdbc(connectionString); };
+    reopen_ = [this, connectionString] {
+        // SQLite's ODBC driver, too, would quietly start an empty file in place of a lost one.
+        if (!odbcSqliteFile_.isEmpty() && !QFileInfo::exists(odbcSqliteFile_)) {
+            throw DbError(QStringLiteral("数据库文件不存在：") + odbcSqliteFile_);
+        }
+        connectOdbc(connectionString);
+    };
 }
 
 void Database::close() {

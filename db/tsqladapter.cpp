@@ -159,6 +159,11 @@ class Rewriter {
                     }
                 }
             }
+            if (tok.isSymbol(u'+') && besideText(i, from, to)) {
+                out += QStringLiteral("||");
+                ++i;
+                continue;
+            }
             out += tok.text;
             ++i;
         }
@@ -177,6 +182,18 @@ class Rewriter {
     }
 
   private:
+    // A "+" with a string literal on either side joins texts, as it does on SQL Server.
+    bool besideText(qsizetype plus, qsizetype from, qsizetype to) const {
+        qsizetype before = plus - 1;
+        while (before >= from &&
+               (t_[before].type == TokenType::Space || t_[before].type == TokenType::Comment)) {
+            --before;
+        }
+        const qsizetype after = nextSignificant(plus + 1, to);
+        return (before >= from && t_[before].type == TokenType::String) ||
+               (after < to && t_[after].type == TokenType::String);
+    }
+
     qsizetype nextSignificant(qsizetype i, qsizetype to) const {
         while (i < to && (t_[i].type == TokenType::Space || t_[i].type == TokenType::Comment)) {
             ++i;
@@ -285,8 +302,14 @@ class Rewriter {
             if (term.startsWith(QLatin1String("distinct "), Qt::CaseInsensitive)) {
                 return false;
             }
-            out = QStringLiteral("(%1(cast(round((%2)*10000) as integer))/10000.0)")
-                      .arg(name.text.toLower(), term);
+            const QString exact = QStringLiteral("%1(cast(round((%2)*10000) as integer))/10000.0")
+                                      .arg(name.text.toLower(), term);
+            // A sum of integers (a count of lines) stays an integer, as on SQL Server.
+            out = name.is(u"sum") ? QStringLiteral(
+                                        "(case when typeof(sum(%1))='integer' then "
+                                        "sum(%1) else %2 end)")
+                                        .arg(term, exact)
+                                  : QStringLiteral("(%1)").arg(exact);
             return true;
         }
         if (name.is(u"round") && (args.size() == 1 || args.size() == 2)) {
@@ -299,7 +322,11 @@ class Rewriter {
             const QString tenThousandths = QStringLiteral("round((%1)*10000)").arg(arg(args[0]));
             const QString step = QStringLiteral("1") + QString(4 - decimals, u'0');
             const QString scale = QStringLiteral("1") + QString(decimals, u'0');
-            out = QStringLiteral("(round(%1/%2)/%3.0)").arg(tenThousandths, step, scale);
+            // A whole number stays one, as the connection's own round() leaves it.
+            out = QStringLiteral(
+                      "(case when typeof(%1)='integer' then %1 else "
+                      "round(%2/%3)/%4.0 end)")
+                      .arg(arg(args[0]), tenThousandths, step, scale);
             return true;
         }
         return false;

@@ -14,6 +14,7 @@ namespace orbista {
 //   left(x,n) / right(x,n); year/month/day(x); getdate()
 //   "delete t" -> "delete from t";  "select top n ..." -> "... limit n"
 //   N'text' -> 'text';  dbo.t -> t;  with (nolock) dropped
+//   'text' + x -> 'text' || x   (a "+" beside a string literal joins texts)
 // Anything else passes through unchanged.
 //
 // sum(), total() and round() are exact on connections that have the client's own versions

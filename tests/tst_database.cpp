@@ -230,6 +230,10 @@ void TestDatabase::adaptsTsqlForms_data() {
                                       << "name='王'";
     QTest::newRow("getdate") << "getdate()"
                              << "datetime('now','localtime')";
+    QTest::newRow("texts joined") << "'共' + cast(n as varchar(10)) + N'项'"
+                                  << "'共' || cast(n as varchar(10)) || '项'";
+    QTest::newRow("numbers added") << "a.k + 1"
+                                   << "a.k + 1";
 }
 
 void TestDatabase::adaptsTsqlForms() {
@@ -316,6 +320,10 @@ void TestDatabase::sqlSumsOfMoneyAreExact() {
     auto tenths = db_->query(
         QStringLiteral("select sum(isnull(fyprice,0)*isnull(fynum,0)) as s from mz_cost"));
     QCOMPARE(tenths->money(u"s").toString(), QStringLiteral("327.71"));
+    // A sum of whole numbers is a count, and reads as one.
+    auto lines = db_->query(
+        QStringLiteral("select sum(case when fynum > 0 then 1 else 0 end) as n from mz_cost"));
+    QCOMPARE(lines->text(u"n"), QStringLiteral("4"));
 }
 
 void TestDatabase::sqlRoundIsHalfAwayFromZero() {
