@@ -92,11 +92,11 @@ QString odbcDbmsName(const QSqlDatabase& db) {
     return QString::fromUtf8(reinterpret_cast<const char*>(name)).trimmed();
 }
 
-// What SQLite's ODBC driver is told on every connection. Without StepAPI it types a computed
-// column by its first row's value, so "else 0" first makes every later amount an integer;
-// with it, computed columns come as text and declared ones by their declared type. Without
-// BigInt an integer column is read as 32 bits. Its own wait for a lock is the client's.
-const QString kSqliteOdbcSettings = QStringLiteral(";StepAPI=1;BigInt=1;Timeout=");
+// What SQLite's ODBC driver is told on every connection: without BigInt it reads an integer
+// column as 32 bits, and its own wait for a lock (100 s) becomes the client's. (StepAPI would
+// type computed columns as text rather than by their first row, but then a statement can no
+// longer be cancelled.)
+const QString kSqliteOdbcSettings = QStringLiteral(";BigInt=1;Timeout=");
 
 }  // namespace
 
@@ -463,6 +463,10 @@ sqlite3* Database::sqliteHandle() const {
 }
 
 Database::OpenedRead Database::readOnce(const QString& sql, const Params& params) {
+    if (handle().driverName() != u"QSQLITE") {
+        // Through ODBC the rows come through Qt's driver; the connection is checked there, once.
+        return {runOnce(sql, params, true), nullptr};
+    }
     checkConnection(sql);
     if (sqlite3* sqlite = sqliteHandle()) {
         Params values = params;
