@@ -1,6 +1,7 @@
 #include "Unitmz_query_cost_doctor_reports.h"
 
 #include "Unitmz_query_cost_doctor_sql.h"
+#include "displaymask.h"
 #include "reportlayout.h"
 
 namespace orbista::doctorincome {
@@ -88,7 +89,7 @@ void fillSummaryTitle(ReportLayout& r, const PrintTexts& t) {
 QString rangeTotalText(Database& db, const QString& startDay, const QString& endDay) {
     auto sum = db.query(rangeTotal(startDay, endDay));
     // No charges in the range: the sum is NULL and the total line shows "￥" alone.
-    return sum->isEmpty() || sum->isNull(0, 0) ? QString() : sum->money(0, 0).toString(2);
+    return sum->isEmpty() || sum->isNull(0, 0) ? QString() : moneyText(sum->money(0, 0));
 }
 
 QList<Printout> printouts() {

@@ -1,10 +1,8 @@
 #include "Unitmz_query_cost_total_reports.h"
 
+#include "displaymask.h"
 #include "reportlayout.h"
 #include "session.h"
-
-#include <QDate>
-#include <QLocale>
 
 namespace orbista::costtotal {
 
@@ -52,11 +50,6 @@ PrintTexts printTexts(Database& db, const Filter& f, const QString& doctorCode,
         doctor.isEmpty() ? QString() : costtotal::doctorDepartment(db, doctorCode);
     return {sessionPrintContext(f.startDay, f.endDay),
             scopeOf(f.mode, department, doctor, doctorDepartment), total};
-}
-
-QString shortDate(const QString& day) {
-    const QDate date = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
-    return QLocale::system().toString(date, QLocale::ShortFormat);
 }
 
 namespace {
@@ -125,12 +118,11 @@ void buildSummarySheet(ReportLayout& r) {
 
 void fillSummarySheet(ReportLayout& r, const PrintTexts& t) {
     fillTitle(r, QStringLiteral("cap2"), t.context.hospitalName, kSummarySheet);
-    r.setCaption(
-        QStringLiteral("print_date"),
-        shortDate(t.context.startDay) + QStringLiteral("--") + shortDate(t.context.endDay));
+    r.setCaption(QStringLiteral("print_date"),
+                 t.context.startDay + QStringLiteral("--") + t.context.endDay);
     r.setCaption(QStringLiteral("tjks"), t.scope.department);
     r.setCaption(QStringLiteral("tjdoctor"), t.scope.doctor);
-    r.setCaption(QStringLiteral("sum"), QStringLiteral("￥") + t.total.toString(2));
+    r.setCaption(QStringLiteral("sum"), QStringLiteral("￥") + moneyText(t.total));
     r.setCaption(QStringLiteral("tjy"), t.context.operatorName);
 }
 

@@ -39,9 +39,6 @@ void fillDetailTable(report::ReportLayout& layout, const PrintTexts& texts);
 void buildSummarySheet(report::ReportLayout& layout);
 void fillSummarySheet(report::ReportLayout& layout, const PrintTexts& texts);
 
-// "yyyy-mm-dd" in the workstation's short date format, as the summary sheet's period prints.
-QString shortDate(const QString& day);
-
 // "d" (detail table) and "s" (summary sheet) filled without the window: they refill
 // mz_total for the filter values (start, end, mode, cashier, doctor, doctorcode, department)
 // as the query button does. Modes: cashier, doctor, department, whole.

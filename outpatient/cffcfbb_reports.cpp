@@ -1,7 +1,7 @@
 #include "cffcfbb_reports.h"
 
-#include "Unitmz_query_cost_total_reports.h"
 #include "database.h"
+#include "displaymask.h"
 #include "reportlayout.h"
 #include "session.h"
 
@@ -50,12 +50,11 @@ void fillChargeList(ReportLayout& r, const Filter& listed, const QString& operat
                                 : QStringLiteral("门诊部非处方数据明细报表统计");
     r.setCaption(QStringLiteral("caption"), caption);
     r.title(caption);
-    r.setCaption(QStringLiteral("tjdate"), costtotal::shortDate(listed.startDay) +
-                                               QStringLiteral("----") +
-                                               costtotal::shortDate(listed.endDay));
+    r.setCaption(QStringLiteral("tjdate"),
+                 listed.startDay + QStringLiteral("----") + listed.endDay);
     r.setCaption(QStringLiteral("tj_oper"), operatorName);
     r.setCaption(QStringLiteral("sum"),
-                 QStringLiteral("合计（￥）：") + (total ? total->toString(2) : QString()));
+                 QStringLiteral("合计（￥）：") + (total ? moneyText(*total) : QString()));
 }
 
 QList<Printout> printouts() {

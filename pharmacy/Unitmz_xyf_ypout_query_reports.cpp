@@ -1,6 +1,7 @@
 #include "Unitmz_xyf_ypout_query_reports.h"
 
 #include "database.h"
+#include "displaymask.h"
 #include "printjob.h"
 #include "reportkit.h"
 
@@ -53,7 +54,7 @@ void fillOutpatientList(ReportLayout& r, const QString& startDay, const QString&
 }
 
 void setOutpatientTotal(ReportLayout& r, Money total) {
-    r.setCaption(kTotal, QStringLiteral("总金额：") + total.toString(2));
+    r.setCaption(kTotal, QStringLiteral("总金额：") + moneyText(total));
 }
 
 QList<Printout> outpatientPrintouts() {

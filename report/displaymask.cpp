@@ -265,4 +265,9 @@ QString plainNumberText(Money value) {
     return text == u"-0" ? QStringLiteral("0") : text;
 }
 
+QString moneyText(Money value) {
+    static const DisplayMask grouped(QStringLiteral("#,##0.00"));
+    return grouped.format(value);
+}
+
 }  // namespace orbista::report

@@ -64,4 +64,7 @@ QString formatDate(const QDateTime& value, const QString& pattern);
 // A number shown without a mask: as few decimals as it needs ("1234.5", "0", "-0.25").
 QString plainNumberText(Money value);
 
+// Money shown without a mask: grouped, two decimals ("1,234,567.89", "0.00", "-0.25").
+QString moneyText(Money value);
+
 }  // namespace orbista::report

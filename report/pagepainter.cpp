@@ -1,6 +1,6 @@
 #include "pagepainter.h"
 
-#include "fonts.h"
+#include "textfit.h"
 
 #include <QFont>
 #include <QPaintDevice>
@@ -17,19 +17,12 @@ constexpr double kMmPerPoint = kMmPerInch / 72.0;
 // Thinnest line drawn, in device pixels, so hairlines stay visible on screen.
 constexpr double kMinLinePx = 1.0;
 
-void ensureReportFonts() {
-    static const bool installed = [] {
-        installReportFonts();
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
-QFont deviceFont(const FontSpec& fontDef, double pxPerMm) {
-    QFont font(fontDef.family);
+// The size goes in points at the device's resolution, so a fraction of a pixel is kept and a
+// text laid out to fit its frame is drawn no wider than measured.
+QFont deviceFont(const FontSpec& fontDef, double pxPerMm, int deviceDpi) {
+    QFont font = reportFont(fontDef);
     const double px = fontDef.pointSize * kMmPerPoint * pxPerMm;
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(px))));
-    font.setBold(fontDef.bold);
+    font.setPointSizeF(std::max(0.1, px * 72.0 / deviceDpi));
     return font;
 }
 
@@ -68,8 +61,9 @@ void paintPage(const Page& page, QPainter& painter, const QRectF& target) {
 
     std::vector<QFont> fonts;
     fonts.reserve(page.style->fonts.size());
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
     for (const FontSpec& fontDef : page.style->fonts) {
-        fonts.push_back(deviceFont(fontDef, sy));
+        fonts.push_back(deviceFont(fontDef, sy, dpi > 0 ? dpi : 96));
     }
     painter.setPen(Qt::black);
     int currentFont = -1;

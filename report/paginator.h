@@ -6,8 +6,8 @@
 
 namespace orbista::report {
 
-// Room between a framed item's rules and its text, on its framed left and right sides,
-// when the text is not centred.
+// Room between a framed item's rules and its text, on its framed left and right sides (on
+// both, for centred text).
 constexpr double kCellPaddingMm = 1.0;
 
 struct PaginationOptions {
@@ -22,10 +22,16 @@ struct PaginationOptions {
 //    rows moves to the next page (at least one row goes on each page whatever its height);
 //  - the summary once after the last row, on a new page when it does not fit;
 //  - an empty result still gives one page with title, headers and summary (unless the
-//    layout says not to print when empty: then there are no pages).
-// A framed item's text keeps kCellPaddingMm from the rules on its left and right (unless it
-// is centred): its PageText rectangle is the item's rectangle less that padding, while the
-// frame keeps the item's own rectangle.
+//    layout says not to print when empty: then there are no pages);
+//  - captions that end a title band, in a layout without a column header, repeat at the top
+//    of later pages (captionrows.h);
+//  - a layout that prints no page number gets "第 N 页 共 M 页" centred in its page footer,
+//    or in the bottom margin when it has none.
+// A framed item's text keeps kCellPaddingMm from the rules on its left and right: its
+// PageText rectangle is the item's rectangle less that padding, while the frame keeps the
+// item's own rectangle. No text is wider than that rectangle: what would be is made to fit
+// (textfit.h), the page keeping the whole text for exports. Fields and expressions of money
+// without a mask print grouped with two decimals ("1,234.50"); a mask prints as it says.
 // Expressions total over the rows printed so far; print-time handlers run as their item is
 // placed; "page N of M" texts are filled once the page count is known. The result set is
 // walked from its first row and left at its end. Throws ReportError for a column the result

@@ -1,23 +1,19 @@
 #pragma once
 
-#include <QString>
+#include "reportpage.h"
 
-namespace orbista {
-class ResultSet;
-}
+#include <QString>
 
 namespace orbista::report {
 
-// Exports of a report's bound rows for the operator's own spreadsheets. Both write every
-// fetched row with a header row of column names and throw ReportError when the file cannot
-// be written.
+// Exports of a printout for the operator's own spreadsheets: the printout itself, as its
+// pages show it (see printedsheet.h): title, run-time texts, captions, the printed rows and
+// the summary. Both throw ReportError when the file cannot be written.
 
-// CSV in UTF-8 with a byte-order mark (so spreadsheet programs read the Chinese text),
-// comma-separated, quoted where needed, CRLF line ends.
-void exportCsv(ResultSet& rows, const QString& path);
+// CSV in UTF-8 with a byte-order mark, every cell the text as printed.
+void exportCsv(const ReportDocument& document, const QString& path);
 
-// An .xlsx workbook with one sheet. Amounts (decimal numbers) become numeric cells shown
-// "#,##0.00", whole numbers numeric cells, texts and dates text cells.
-void exportXlsx(ResultSet& rows, const QString& path, const QString& sheetName = {});
+// An .xlsx workbook of one sheet named after the printout; amounts, counts and days typed.
+void exportXlsx(const ReportDocument& document, const QString& path);
 
 }  // namespace orbista::report

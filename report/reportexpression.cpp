@@ -288,6 +288,16 @@ bool Expression::usesColumns() const {
     return false;
 }
 
+std::vector<int> Expression::columns() const {
+    std::vector<int> read;
+    for (const Node& n : nodes_) {
+        if (n.op == Op::Column && n.column >= 0) {
+            read.push_back(n.column);
+        }
+    }
+    return read;
+}
+
 void Expression::bind(const ResultSet* rows) {
     rows_ = rows;
     for (Node& n : nodes_) {

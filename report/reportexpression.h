@@ -47,6 +47,8 @@ class Expression {
     const QString& text() const { return text_; }
     bool hasAggregates() const { return aggregateCount_ > 0; }
     bool usesColumns() const;
+    // The bound result's columns the expression reads (after bind).
+    std::vector<int> columns() const;
 
     // Resolves column names against the result set the report walks; throws ReportError
     // naming a column the result lacks. nullptr leaves every column reading as null.

@@ -6,9 +6,9 @@
 #include "reportoutput.h"
 
 #include "prompts.h"
-#include "resultset.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -185,30 +185,25 @@ void ReportPreviewDialog::printWithDialog() {
     }
 }
 
-void ReportPreviewDialog::exportTo(const QString& path) const {
+void ReportPreviewDialog::exportTo(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"pdf") {
         writePdf(document_, path);
-        return;
-    }
-    ResultSet* rows = layout_.boundRows();
-    if (!rows) {
-        throw ReportError(QStringLiteral("报表没有数据可以导出"));
-    }
-    if (suffix == u"xlsx") {
-        exportXlsx(*rows, path, document_.title);
+    } else if (suffix == u"xlsx") {
+        exportXlsx(document_, path);
     } else if (suffix == u"csv") {
-        exportCsv(*rows, path);
+        exportCsv(document_, path);
     } else {
         throw ReportError(QStringLiteral("不支持的导出格式: %1").arg(suffix));
     }
+    Q_EMIT exported(suffix + QStringLiteral(": ") +
+                    QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 void ReportPreviewDialog::exportWithDialog() {
-    QStringList filters = {QStringLiteral("PDF 文件 (*.pdf)")};
-    if (layout_.boundRows()) {
-        filters << QStringLiteral("Excel 工作簿 (*.xlsx)") << QStringLiteral("CSV 文件 (*.csv)");
-    }
+    const QStringList filters = {QStringLiteral("PDF 文件 (*.pdf)"),
+                                 QStringLiteral("Excel 工作簿 (*.xlsx)"),
+                                 QStringLiteral("CSV 文件 (*.csv)")};
     QString chosenFilter;
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出"), document_.title,
                                                 filters.join(QStringLiteral(";;")), &chosenFilter);

@@ -14,9 +14,10 @@ namespace orbista::report {
 class PageView;
 
 // The preview window: one page at a time, zoom, page navigation, printing through the
-// printer dialog and exports (PDF of the pages; Excel and CSV of the bound rows). Printing
-// fires the layout's after-print notification. A print failure closes the window and is
-// kept in printError() for the caller to report.
+// printer dialog and exports of the printout (PDF of the pages; Excel and CSV as its rows,
+// see reportexport.h). Printing fires the layout's after-print notification, an export the
+// exported signal. A print failure closes the window and is kept in printError() for the
+// caller to report.
 class ReportPreviewDialog : public QDialog {
     Q_OBJECT
   public:
@@ -29,9 +30,14 @@ class ReportPreviewDialog : public QDialog {
     bool printed() const { return printed_; }
     const QString& printError() const { return printError_; }
 
-    // Writes the export the file name's suffix asks for (.pdf, .xlsx, .csv); throws
-    // ReportError when it cannot.
-    void exportTo(const QString& path) const;
+    // Writes the export the file name's suffix asks for (.pdf, .xlsx, .csv) and announces it;
+    // throws ReportError when it cannot.
+    void exportTo(const QString& path);
+
+  Q_SIGNALS:
+    // An export was written: "pdf", "xlsx" or "csv", then ": " and the file's whole path, as
+    // the print record names outputs.
+    void exported(const QString& output);
 
   public Q_SLOTS:
     void showPage(int index);

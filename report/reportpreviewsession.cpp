@@ -40,6 +40,10 @@ void ReportPreviewSession::showBlocking(QWidget* parent) {
         }
     });
     const auto restore = qScopeGuard([&] { layout_.onAfterPrint(earlier); });
+    // Exports from the window go to the print record as prints do.
+    QObject::connect(&dialog, &ReportPreviewDialog::exported, &dialog, [&](const QString& output) {
+        recordPrint(parent, layout_, pages, output, &dialog);
+    });
     dialog.exec();
     if (!dialog.printError().isEmpty()) {
         lastError_ = dialog.printError();

@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <unistd.h>
 
@@ -47,6 +48,121 @@ QString withoutBlanks(QString text) {
     return text.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
+// The fields of one CSV line, unquoted.
+QStringList csvFields(const QString& line) {
+    QStringList fields{QString()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted && c == u'"' && i + 1 < line.size() && line[i + 1] == u'"') {
+            fields.last() += c;
+            ++i;
+        } else if (c == u'"') {
+            quoted = !quoted;
+        } else if (c == u',' && !quoted) {
+            fields << QString();
+        } else {
+            fields.last() += c;
+        }
+    }
+    return fields;
+}
+
+QStringList nonBlank(const QStringList& fields) {
+    QStringList kept;
+    for (const QString& f : fields) {
+        if (!f.trimmed().isEmpty()) {
+            kept << f;
+        }
+    }
+    return kept;
+}
+
+// A cell of a sheet read back: where it is, its style, and its number or text.
+struct SheetCell {
+    QString ref;
+    int row = 0;
+    int style = 0;
+    QString value;  // a number's text, as stored
+    QString text;   // a text cell's text
+};
+
+QMap<QString, SheetCell> readSheet(const QString& xml) {
+    QMap<QString, SheetCell> cells;
+    QXmlStreamReader reader(xml);
+    SheetCell cell;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"c") {
+            cell = {};
+            cell.ref = reader.attributes().value(QStringLiteral("r")).toString();
+            cell.row =
+                cell.ref.mid(cell.ref.indexOf(QRegularExpression(QStringLiteral("\\d")))).toInt();
+            cell.style = reader.attributes().value(QStringLiteral("s")).toInt();
+        } else if (reader.isStartElement() && reader.name() == u"v") {
+            cell.value = reader.readElementText();
+        } else if (reader.isStartElement() && reader.name() == u"t") {
+            cell.text = reader.readElementText();
+        } else if (reader.isEndElement() && reader.name() == u"c") {
+            cells.insert(cell.ref, cell);
+        }
+    }
+    return cells;
+}
+
+// The number format of each cell style in styles.xml, in style order.
+QList<int> numberFormats(const QString& xml) {
+    QList<int> formats;
+    QXmlStreamReader reader(xml);
+    bool inCellStyles = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.name() == u"cellXfs") {
+            inCellStyles = reader.isStartElement();
+        } else if (inCellStyles && reader.isStartElement() && reader.name() == u"xf") {
+            formats << reader.attributes().value(QStringLiteral("numFmtId")).toInt();
+        }
+    }
+    return formats;
+}
+
+// Each printed detail band's texts, whole, line by line and left to right in each line.
+QList<QStringList> detailRows(const report::ReportDocument& document) {
+    QList<QStringList> rows;
+    int serial = -1;
+    std::vector<const report::PageText*> band;
+    const auto flush = [&] {
+        std::stable_sort(band.begin(), band.end(), [](const auto* a, const auto* b) {
+            const auto line = [](const report::PageText* t) { return std::lround(t->rect.top()); };
+            return std::pair(line(a), a->rect.left()) < std::pair(line(b), b->rect.left());
+        });
+        QStringList texts;
+        for (const report::PageText* t : band) {
+            if (!t->wholeText().trimmed().isEmpty()) {
+                texts << t->wholeText();
+            }
+        }
+        if (!band.empty()) {
+            rows << texts;
+        }
+        band.clear();
+    };
+    for (const report::Page& page : document.pages) {
+        for (const report::PageText& t : page.texts) {
+            if (t.band != report::BandKind::Detail) {
+                continue;
+            }
+            if (t.bandSerial != serial) {
+                flush();
+                serial = t.bandSerial;
+            }
+            band.push_back(&t);
+        }
+    }
+    flush();
+    return rows;
+}
+
 }  // namespace
 
 class TestExport : public QObject {
@@ -57,6 +173,7 @@ class TestExport : public QObject {
     void cleanup();
     void everyPrintoutAsPdfXlsxAndCsv_data();
     void everyPrintoutAsPdfXlsxAndCsv();
+    void incomeDetailWorkbookReadsBackAsPrinted();
     void refusals_data();
     void refusals();
     void missingDataLink();
@@ -206,7 +323,11 @@ void TestExport::everyPrintoutAsPdfXlsxAndCsv() {
     }
     auto job = p->fill(db, values);
     QVERIFY(!job->refused());
-    QStringList texts = test::reportTexts(job->layout());
+    const report::ReportDocument document = report::paginate(job->layout());
+    QStringList texts;
+    for (const report::Page& page : document.pages) {
+        texts << test::pageTexts(page);
+    }
     // The moment of printing differs between the two; leave it out of both.
     texts = test::maskVolatile(
         texts,
@@ -223,37 +344,59 @@ void TestExport::everyPrintoutAsPdfXlsxAndCsv() {
     pdfText.remove(timeAlone);
     QCOMPARE(withoutBlanks(pdfText), withoutBlanks(texts.join(QString())));
 
-    // The same rows in the spreadsheets; amounts as numbers.
-    ResultSet* rows = job->layout().boundRows();
-    const int expectedRows = rows ? rows->recordCount() : static_cast<int>(texts.size());
+    // The spreadsheets are the printout: its title first, then every printed row in order,
+    // as printed (whole where the page had to shorten a text).
     const QString csv = dir_.filePath(QStringLiteral("out.csv"));
     QCOMPARE(exportWith(period + QStringList{QStringLiteral("--csv"), csv}).status, 0);
     QFile csvFile(csv);
     QVERIFY(csvFile.open(QIODevice::ReadOnly));
     const QStringList csvLines =
         QString::fromUtf8(csvFile.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QCOMPARE(csvLines.size(), expectedRows + 1);  // and the header
+    QVERIFY(!csvLines.isEmpty());
+    const auto firstText =
+        std::find_if(document.pages.front().texts.begin(), document.pages.front().texts.end(),
+                     [](const auto& t) { return !t.text.trimmed().isEmpty(); });
+    QVERIFY(firstText != document.pages.front().texts.end());
+    QVERIFY2(csvLines.first().contains(firstText->wholeText().trimmed()),
+             qPrintable(csvLines.first() + QStringLiteral(" / ") + firstText->wholeText()));
+    const QList<QStringList> printedRows = detailRows(document);
+    if (ResultSet* rows = job->layout().boundRows(); rows && !printedRows.isEmpty()) {
+        QCOMPARE(printedRows.size(), rows->recordCount());
+    }
+    // Every printed row's texts, row after row, each row in lines of its own (a row of
+    // several lines, a slip, takes several lines of the sheet).
+    qsizetype at = 0;
+    for (const QStringList& printed : printedRows) {
+        QStringList missing = printed;
+        const qsizetype from = at;
+        while (!missing.isEmpty() && at < csvLines.size()) {
+            for (const QString& cell : nonBlank(csvFields(csvLines[at]))) {
+                missing.removeOne(cell);
+            }
+            ++at;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(printed.join(u'|')));
+        // The rows before the first are the title's, the captions'; after it, no line between.
+        QVERIFY2(from == 0 || at - from <= printed.size(), qPrintable(printed.join(u'|')));
+    }
 
     const QString xlsx = dir_.filePath(QStringLiteral("out.xlsx"));
     QCOMPARE(exportWith(period + QStringList{QStringLiteral("--xlsx"), xlsx}).status, 0);
     const QString sheet =
         tool(QStringLiteral("unzip"),
              {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
-    QCOMPARE(sheet.count(QStringLiteral("<row ")), expectedRows + 1);
-    const QString total = report::grandTotalText(job->layout(), report::paginate(job->layout()));
+    QCOMPARE(sheet.count(QStringLiteral("<row ")), csvLines.size());
+    const QString total = report::grandTotalText(job->layout(), document);
     if (!total.isEmpty()) {
-        // A numeric cell holds no type attribute; the grand total is among the column sums.
+        // The summary's total is a numeric cell (no type attribute) holding the printed figure.
         static const QRegularExpression number(
-            QStringLiteral(R"(<c r="([A-Z]+)\d+"(?: s="\d+")?><v>([-0-9.E]+)</v>)"));
-        QMap<QString, Money> sums;
+            QStringLiteral(R"(<c r="[A-Z]+\d+" s="7"><v>([-0-9.]+)</v>)"));
+        const Money printed = *Money::parse(total);
+        bool found = false;
         for (const auto& m : number.globalMatch(sheet)) {
-            sums[m.captured(1)] += *Money::parse(m.captured(2));
+            found = found || *Money::parse(m.captured(1)) == printed;
         }
-        const Money printed = *Money::parse(QString(total).remove(u','));
-        QVERIFY2(
-            std::any_of(sums.begin(), sums.end(),
-                        [&](const Money& sum) { return sum.toString(2) == printed.toString(2); }),
-            qPrintable(total));
+        QVERIFY2(found, qPrintable(total));
     }
 
     // One print record per export, naming the operator, the printout and its values.
@@ -270,6 +413,79 @@ void TestExport::everyPrintoutAsPdfXlsxAndCsv() {
         QStringLiteral("2026-03-01"));
     QCOMPARE(first.value(QStringLiteral("total")).toString(), total);
     QCOMPARE(first.value(QStringLiteral("output")).toString(), QStringLiteral("pdf: ") + pdf);
+}
+
+// The income statistics detail as a workbook, read back cell by cell: the title, the
+// captions as printed (not the result's field names), every amount a number shown
+// #,##0.00, and the total the number printed under the table.
+void TestExport::incomeDetailWorkbookReadsBackAsPrinted() {
+    const QString xlsx = dir_.filePath(QStringLiteral("收入统计明细.xlsx"));
+    const Run run =
+        exportWith({"Tfrmmz_query_cost_total", "d", "--from", "2026-03-01", "--to", "2026-03-02",
+                    "--set", "mode=whole", "--operator", "1001", "--xlsx", xlsx});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QMap<QString, SheetCell> cells =
+        readSheet(tool(QStringLiteral("unzip"),
+                       {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")}));
+    QVERIFY(!cells.isEmpty());
+    const QList<int> formats = numberFormats(tool(
+        QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/styles.xml")}));
+
+    QCOMPARE(cells.value("A1").text, QStringLiteral("测试县人民医院收费统计明细表"));
+    // The captions' row, then the rows under it.
+    int captionRow = 0;
+    for (auto it = cells.begin(); it != cells.end(); ++it) {
+        if (it->text.simplified() == QStringLiteral("项 目")) {
+            captionRow = it->row;
+        }
+    }
+    QVERIFY(captionRow > 1);
+    QCOMPARE(cells.value(QStringLiteral("C%1").arg(captionRow)).text.simplified(),
+             QStringLiteral("金 额"));
+    for (const SheetCell& cell : cells) {
+        QVERIFY2(!cell.text.contains(QStringLiteral("toatl")), qPrintable(cell.text));
+    }
+
+    // What the printout shows, filled the same way.
+    Database& db = Database::shared();
+    db.openFromUdl(dir_.filePath(QStringLiteral("orbista.udl")));
+    const Printout& detail = findScreen(QStringLiteral("Tfrmmz_query_cost_total"))->printouts[0];
+    QCOMPARE(detail.name, QStringLiteral("d"));
+    auto job = detail.fill(db, std::get<FilterValues>(detail.checkedValues(
+                                   {{QStringLiteral("start"), QStringLiteral("2026-03-01")},
+                                    {QStringLiteral("end"), QStringLiteral("2026-03-02")},
+                                    {QStringLiteral("mode"), QStringLiteral("whole")}})));
+    const report::ReportDocument document = report::paginate(job->layout());
+    const Money total = *Money::parse(report::grandTotalText(job->layout(), document));
+    QVERIFY(total > Money());
+
+    // Every amount under the captions is a number formatted #,##0.00 (built-in format 4),
+    // the rows add up to the printed total, and the last amount is that total.
+    std::vector<SheetCell> amounts;
+    for (const SheetCell& cell : cells) {
+        if (cell.row > captionRow && cell.ref.startsWith(u'C') && !cell.value.isEmpty()) {
+            amounts.push_back(cell);
+        }
+    }
+    std::sort(amounts.begin(), amounts.end(),
+              [](const SheetCell& a, const SheetCell& b) { return a.row < b.row; });
+    Money rows;
+    const SheetCell* last = nullptr;
+    for (const SheetCell& cell : amounts) {
+        QVERIFY2(formats.value(cell.style) == 4, qPrintable(cell.ref));
+        // The printed decimals exactly, never a binary neighbour such as 90.15000000000001.
+        const std::optional<Money> value = Money::parse(cell.value);
+        QVERIFY2(value && value->toGeneralString() == cell.value && *value == value->rounded(2),
+                 qPrintable(cell.value));
+        if (last) {
+            rows += *Money::parse(last->value);
+        }
+        last = &cell;
+    }
+    QVERIFY(last);
+    QCOMPARE(Money::parse(last->value)->toString(2), total.toString(2));
+    QCOMPARE(rows.toString(2), total.toString(2));
+    db.close();
 }
 
 void TestExport::refusals_data() {

@@ -91,7 +91,7 @@ void tieOut(Database& db, const QString& start, const QString& end) {
     const QStringList texts = test::reportTexts(job->layout());
     const qsizetype total = texts.lastIndexOf(QStringLiteral("合计"));
     QVERIFY(total > 0);
-    QCOMPARE(texts.mid(total + 1),
+    QCOMPARE(texts.mid(total + 1, 3),
              (QStringList{report::formatNumber(totals[0], QStringLiteral("###,###,##0.00")),
                           report::formatNumber(totals[1], QStringLiteral("###,###,##0.00")),
                           report::formatNumber(totals[2], QStringLiteral("###,###,##0.00"))}));

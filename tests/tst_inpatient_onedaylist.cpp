@@ -111,8 +111,9 @@ void TestInpatientOneDayList::printedListCarriesTheAmounts() {
     QVERIFY(texts.contains(QStringLiteral("住院部一日费用清单")));
     QVERIFY(texts.contains(QStringLiteral("内科")));
     QVERIFY(texts.contains(QStringLiteral("2026-03-01")));
-    QVERIFY(texts.contains(QStringLiteral("37.0368")));  // 3 × 12.3456, exactly
-    QVERIFY(texts.contains(QStringLiteral("22.2")));
+    // 3 × 12.3456 is 37.0368, printed as money prints: to the fen.
+    QVERIFY(texts.contains(QStringLiteral("37.04")));
+    QVERIFY(texts.contains(QStringLiteral("22.20")));
 }
 
 QTEST_MAIN(TestInpatientOneDayList)

@@ -1,7 +1,6 @@
 // The outpatient income statistics driven through the real dialog: the four modes, the code
 // lookups, the refill of mz_total, the empty result, and both printouts.
 #include "Unitmz_query_cost_total.h"
-#include "Unitmz_query_cost_total_reports.h"
 #include "database.h"
 #include "longworkwindow.h"
 #include "paginator.h"
@@ -451,9 +450,7 @@ void TestOutpatientIncomeScreen::printChoice() {
         QVERIFY(page.contains(QStringLiteral("2026-03-01")));
         QVERIFY(page.contains(QStringLiteral("2026-03-02")));
     } else {
-        QVERIFY(page.contains(costtotal::shortDate(QStringLiteral("2026-03-01")) +
-                              QStringLiteral("--") +
-                              costtotal::shortDate(QStringLiteral("2026-03-02"))));
+        QVERIFY(page.contains(QStringLiteral("2026-03-01--2026-03-02")));
     }
     for (const QString& text : texts) {
         QVERIFY2(page.contains(text), qPrintable(text + QStringLiteral(" in ") + page.join(u'|')));

@@ -1,7 +1,6 @@
 // The prescription and non-prescription charges (Tcf_form) driven through the real dialog:
 // each kind at the login's site with its exact total, the empty period, a print before any
 // query, and a sheet that always matches the rows it lists.
-#include "Unitmz_query_cost_total_reports.h"
 #include "cffcfbb.h"
 #include "database.h"
 #include "screentest.h"
@@ -14,9 +13,9 @@ using namespace orbista;
 
 namespace {
 
+// Days print as yyyy-mm-dd whatever the workstation's locale.
 QString period(const char* start, const char* end) {
-    return costtotal::shortDate(QString::fromLatin1(start)) + QStringLiteral("----") +
-           costtotal::shortDate(QString::fromLatin1(end));
+    return QString::fromLatin1(start) + QStringLiteral("----") + QString::fromLatin1(end);
 }
 
 }  // namespace
@@ -78,7 +77,7 @@ void TestOutpatientPrescriptionCharges::listAndPrint() {
         }
     }
     QCOMPARE(printedCodes, codes);
-    QCOMPARE(page.last(), sum);
+    QCOMPARE(page.value(page.size() - 2), sum);  // above the page number
     QVERIFY(page.contains(title));
     QVERIFY(page.contains(QStringLiteral("周敏")));
 }
@@ -109,7 +108,7 @@ void TestOutpatientPrescriptionCharges::sheetFollowsTheListedRows() {
     const QStringList page = test::reportTexts(s.QuickRep1());
     QVERIFY(page.contains(QStringLiteral("门诊部处方数据明细报表统计")));
     QVERIFY(page.contains(period("2026-03-01", "2026-03-02")));
-    QCOMPARE(page.last(), QStringLiteral("合计（￥）：118.11"));
+    QCOMPARE(page.value(page.size() - 2), QStringLiteral("合计（￥）：118.11"));
 }
 
 QTEST_MAIN(TestOutpatientPrescriptionCharges)

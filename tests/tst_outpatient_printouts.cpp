@@ -1,6 +1,5 @@
 // Every printout of every registered outpatient screen, filled through the screen registry
 // without any window, against its golden page texts.
-#include "Unitmz_query_cost_total_reports.h"
 #include "golden.h"
 #include "outpatientdeskfixture.h"
 #include "outpatientfixture.h"
@@ -60,19 +59,10 @@ void TestOutpatientPrintouts::pageTexts() {
                                {QStringLiteral("mode"), mode}};
     auto job = p->fill(world.db(), filters);
     QStringList texts = test::reportTexts(job->layout());
-    // The moment of printing, and the workstation's short date format, vary by machine.
+    // The moment of printing varies from run to run.
     texts = test::maskVolatile(
         texts, QRegularExpression(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}[ T]\d{2}:\d{2}(:\d{2})?$)")),
         QStringLiteral("<printed at>"));
-    const QString shortPeriod = costtotal::shortDate(QStringLiteral("2026-03-01")) +
-                                QStringLiteral("--") +
-                                costtotal::shortDate(QStringLiteral("2026-03-02"));
-    texts.replaceInStrings(shortPeriod, QStringLiteral("<short dates>"));
-    // The prescription charges join the two short dates with "----".
-    texts.replaceInStrings(costtotal::shortDate(QStringLiteral("2026-03-01")) +
-                               QStringLiteral("----") +
-                               costtotal::shortDate(QStringLiteral("2026-03-02")),
-                           QStringLiteral("<short dates>"));
     // The day of printing, as a layout's system date prints it.
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     for (QString& text : texts) {

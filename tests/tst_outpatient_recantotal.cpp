@@ -84,6 +84,7 @@ void TestOutpatientRecanTotal::takings() {
     // Only what follows the column captions: the lines and the total.
     page = page.mid(page.indexOf(QStringLiteral("签字")) + 1);
     page.removeAll(QStringLiteral("合计"));
+    page.removeAll(QStringLiteral("第 1 页 共 1 页"));  // the page number the engine adds
     QCOMPARE(page, lines);
 }
 

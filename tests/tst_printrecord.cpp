@@ -136,6 +136,7 @@ class TestPrintRecord : public QObject {
     void printFromPreviewIsRecorded();
     void everyPrintAppendsOneLine_data();
     void everyPrintAppendsOneLine();
+    void exportsFromThePreviewAreRecorded();
     void unwritableLogWarnsAndThePrintStands_data();
     void unwritableLogWarnsAndThePrintStands();
     void recordContextWinsOverTheWindow();
@@ -243,6 +244,42 @@ void TestPrintRecord::everyPrintAppendsOneLine() {
     QCOMPARE(records.size(), lines);
     for (const QJsonObject& record : records) {
         QCOMPARE(record.value("screen").toString(), QStringLiteral("Tfrmmz_query_cost_total"));
+        QCOMPARE(record.value("total").toString(), QStringLiteral("0.30"));
+    }
+}
+
+// The preview window's exports go to the record as its prints do, each naming its file.
+void TestPrintRecord::exportsFromThePreviewAreRecorded() {
+    LogFolder log;
+    orbista::Tfrmmz_query_cost_total screen;
+    auto rows = costRows();
+    ReportLayout report;
+    buildLayout(report);
+    report.bind(rows.get());
+    QStringList files;
+    for (const char* suffix : {"xlsx", "csv", "pdf"}) {
+        files << log.dir.filePath(QStringLiteral("导出.") + QString::fromLatin1(suffix));
+    }
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<ReportPreviewDialog*>(QApplication::activeModalWidget());
+        QVERIFY(window);
+        for (const QString& file : files) {
+            window->exportTo(file);
+        }
+        window->accept();
+    });
+    previewReport(&screen, report);
+
+    const QList<QJsonObject> records = log.lines();
+    QCOMPARE(records.size(), files.size());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QJsonObject& record = records[i];
+        QCOMPARE(record.value("output").toString(),
+                 QFileInfo(files[i]).suffix() + QStringLiteral(": ") +
+                     QDir::toNativeSeparators(QFileInfo(files[i]).absoluteFilePath()));
+        QCOMPARE(record.value("screen").toString(), QStringLiteral("Tfrmmz_query_cost_total"));
+        QCOMPARE(record.value("operator").toString(), QStringLiteral("张会计"));
+        QCOMPARE(record.value("pages").toInt(-1), 1);
         QCOMPARE(record.value("total").toString(), QStringLiteral("0.30"));
     }
 }

@@ -6,11 +6,15 @@
 #include "reportoutput.h"
 #include "reportpreview.h"
 #include "resultset.h"
+#include "xlsxsheet.h"
 
 #include "fonts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,8 +76,10 @@ class TestReportOutput : public QObject {
     void pdfPagesFollowTheLayoutsPaper_data();
     void pdfPagesFollowTheLayoutsPaper();
     void pageImageShowsTheText();
-    void csvHasBomAndChineseText();
-    void xlsxIsAWorkbook();
+    void csvIsThePrintout();
+    void xlsxIsThePrintoutWithTypedCells();
+    void xlsxCellsHoldWhatWasPrinted_data();
+    void xlsxCellsHoldWhatWasPrinted();
     void unwritablePathsAreReported_data();
     void unwritablePathsAreReported();
     void previewWindowNavigatesAndZooms();
@@ -155,33 +161,103 @@ void TestReportOutput::pageImageShowsTheText() {
     QVERIFY2(dark > 100, qPrintable(QString::number(dark)));
 }
 
-void TestReportOutput::csvHasBomAndChineseText() {
+// Title, captions, every printed row and the summary, as printed; no page numbers.
+void TestReportOutput::csvIsThePrintout() {
     QTemporaryDir dir;
     auto rows = issueRows();
+    ReportLayout r;
+    buildIssueLayout(r);
+    r.bind(rows.get());
     const QString path = dir.filePath(QStringLiteral("rows.csv"));
-    exportCsv(*rows, path);
+    exportCsv(paginate(r), path);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QString text = QString::fromUtf8(bytes.mid(3));
+    QVERIFY(text.endsWith(QStringLiteral("\r\n")));
     const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines[0], QStringLiteral("depa_name,pfmoney,num"));
-    QCOMPARE(lines[1], QStringLiteral("内科门诊,1000.25,3"));
-    QCOMPARE(lines[3], QStringLiteral("\"药剂科, \"\"西药\"\"\",,5"));
+    const QStringList expected = {kTitle,
+                                  QStringLiteral("领药部门,"),
+                                  QStringLiteral("内科门诊,1000.25"),
+                                  QStringLiteral("外科病房,234.25"),
+                                  QStringLiteral("\"药剂科, \"\"西药\"\"\","),
+                                  QStringLiteral("合计金额,\"1,234.50\"")};
+    QCOMPARE(lines, expected);
 }
 
-void TestReportOutput::xlsxIsAWorkbook() {
+void TestReportOutput::xlsxIsThePrintoutWithTypedCells() {
     QTemporaryDir dir;
     auto rows = issueRows();
+    ReportLayout r;
+    buildIssueLayout(r);
+    r.bind(rows.get());
     const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
-    exportXlsx(*rows, path, kTitle);
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    QVERIFY(bytes.size() > 1000);
-    QVERIFY(bytes.startsWith("PK"));
+    exportXlsx(paginate(r), path);
+    const QString sheet =
+        runTool(QStringLiteral("unzip"),
+                {QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet1.xml")});
+    // The title over the table's two columns, the caption, the rows, then the total.
+    QVERIFY2(sheet.contains(QStringLiteral("<c r=\"A1\" s=\"1\" t=\"inlineStr\"><is><t>") + kTitle +
+                            QStringLiteral("</t></is></c>")),
+             qPrintable(sheet));
+    QVERIFY(sheet.contains(QStringLiteral("<mergeCell ref=\"A1:B1\"/>")));
+    QVERIFY(
+        sheet.contains(QStringLiteral("<c r=\"A2\" s=\"2\" t=\"inlineStr\"><is><t>领药部门</t>")));
+    QVERIFY(sheet.contains(QStringLiteral("<c r=\"B3\" s=\"3\"><v>1000.25</v></c>")));
+    QVERIFY(sheet.contains(QStringLiteral("<c r=\"B4\" s=\"3\"><v>234.25</v></c>")));
+    QVERIFY(!sheet.contains(QStringLiteral("r=\"B5\"")));  // printed blank, left blank
+    QVERIFY(sheet.contains(QStringLiteral("<c r=\"B6\" s=\"7\"><v>1234.5</v></c>")));
+    QCOMPARE(sheet.count(QStringLiteral("<row ")), 6);
+    // Rows above the first printed row stay in view.
+    QVERIFY(sheet.contains(QStringLiteral("<pane ySplit=\"2\" topLeftCell=\"A3\"")));
+    const QString types = runTool(QStringLiteral("unzip"), {QStringLiteral("-l"), path});
+    for (const char* part : {"[Content_Types].xml", "_rels/.rels", "xl/workbook.xml",
+                             "xl/_rels/workbook.xml.rels", "xl/styles.xml"}) {
+        QVERIFY2(types.contains(QString::fromLatin1(part)), part);
+    }
+}
+
+// What a cell of the workbook holds for each kind of printed text: exact decimals, never a
+// binary neighbour; days as day numbers; codes as the text they are.
+void TestReportOutput::xlsxCellsHoldWhatWasPrinted_data() {
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("cell");
+    const int amount = int(ValueKind::Amount);
+    QTest::newRow("amount") << "90.15" << amount << R"(<c r="A1" s="3"><v>90.15</v></c>)";
+    QTest::newRow("grouped amount")
+        << "1,907,361.41" << amount << R"(<c r="A1" s="3"><v>1907361.41</v></c>)";
+    QTest::newRow("negative amount") << "-0.25" << amount << R"(<c r="A1" s="3"><v>-0.25</v></c>)";
+    QTest::newRow("zero") << "0.00" << amount << R"(<c r="A1" s="3"><v>0</v></c>)";
+    QTest::newRow("amount with a sign")
+        << "￥12.00" << amount << R"(<c r="A1" t="inlineStr"><is><t>￥12.00</t></is></c>)";
+    QTest::newRow("count") << "791" << int(ValueKind::Integer) << R"(<c r="A1"><v>791</v></c>)";
+    QTest::newRow("code") << "0012" << int(ValueKind::Text)
+                          << R"(<c r="A1" t="inlineStr"><is><t>0012</t></is></c>)";
+    QTest::newRow("day") << "2026-11-30" << int(ValueKind::Day)
+                         << R"(<c r="A1" s="4"><v>46356</v></c>)";
+    QTest::newRow("moment") << "2026-11-30 12:00:00" << int(ValueKind::Moment)
+                            << R"(<c r="A1" s="5"><v>46356.5</v></c>)";
+    QTest::newRow("markup") << "<A&B>" << int(ValueKind::Text)
+                            << R"(<c r="A1" t="inlineStr"><is><t>&lt;A&amp;B&gt;</t></is></c>)";
+}
+
+void TestReportOutput::xlsxCellsHoldWhatWasPrinted() {
+    QFETCH(QString, printed);
+    QFETCH(int, kind);
+    QFETCH(QString, cell);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cell.xlsx"));
+    XlsxSheetWriter out(path, QStringLiteral("表"));
+    out.begin({30});
+    out.row(RowRole::Detail, {{printed, static_cast<ValueKind>(kind)}});
+    out.finish();
+    const QString sheet =
+        runTool(QStringLiteral("unzip"),
+                {QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet1.xml")});
+    QVERIFY2(sheet.contains(QStringLiteral("<row r=\"1\">") + cell + QStringLiteral("</row>")),
+             qPrintable(sheet));
 }
 
 void TestReportOutput::unwritablePathsAreReported_data() {
@@ -202,9 +278,9 @@ void TestReportOutput::unwritablePathsAreReported() {
     if (kind == u"pdf") {
         QVERIFY_THROWS_EXCEPTION(ReportError, writePdf(doc, path));
     } else if (kind == u"csv") {
-        QVERIFY_THROWS_EXCEPTION(ReportError, exportCsv(*rows, path));
+        QVERIFY_THROWS_EXCEPTION(ReportError, exportCsv(doc, path));
     } else {
-        QVERIFY_THROWS_EXCEPTION(ReportError, exportXlsx(*rows, path));
+        QVERIFY_THROWS_EXCEPTION(ReportError, exportXlsx(doc, path));
     }
 }
 
@@ -278,12 +354,19 @@ void TestReportOutput::previewWindowExports() {
     r.bind(rows.get());
     const ReportDocument doc = paginate(r);
     ReportPreviewDialog dialog(doc, r);
+    QSignalSpy exported(&dialog, &ReportPreviewDialog::exported);
     const QString path = dir.filePath(QStringLiteral("export.") + suffix);
     dialog.exportTo(path);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith(signature));
+    // Announced for the print record, as the record names outputs.
+    QCOMPARE(exported.size(), 1);
+    QCOMPARE(exported.first().first().toString(),
+             suffix + QStringLiteral(": ") +
+                 QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
     QVERIFY_THROWS_EXCEPTION(ReportError, dialog.exportTo(dir.filePath(QStringLiteral("x.doc"))));
+    QCOMPARE(exported.size(), 1);
 }
 
 QTEST_MAIN(TestReportOutput)

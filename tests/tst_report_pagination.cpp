@@ -4,6 +4,7 @@
 #include "reportlayout.h"
 #include "resultset.h"
 #include "testsupport.h"
+#include "textfit.h"
 
 #include "fonts.h"
 
@@ -96,6 +97,12 @@ class TestReportPagination : public QObject {
     void secondBuildShowsOnlyItsOwnColumns();
     void missingAmountColumnFailsThePreview();
     void hundredThousandRowsPaginate();
+    void pagesAreNumberedWhereTheLayoutDoesNot_data();
+    void pagesAreNumberedWhereTheLayoutDoesNot();
+    void captionsUnderTheTitleRepeatOnLaterPages();
+    void valuesWithoutAMaskPrintAsOneFormat_data();
+    void valuesWithoutAMaskPrintAsOneFormat();
+    void textsTooWideForTheirCellsAreFittedAndKeptWhole();
 };
 
 void TestReportPagination::pagesForRowCounts_data() {
@@ -351,6 +358,156 @@ void TestReportPagination::hundredThousandRowsPaginate() {
     // 38 + 41 per page after: 2439 pages, the last with 35 rows and the summary.
     QCOMPARE(doc.pageCount(), 2440);
     QVERIFY(orbista::test::pageTexts(doc.pages.back()).contains(QStringLiteral("50,000,500.00")));
+}
+
+// "第 N 页 共 M 页" centred at the foot of every page: in the page footer, or in the bottom
+// margin without one; a layout printing its own page number gets none.
+void TestReportPagination::pagesAreNumberedWhereTheLayoutDoesNot_data() {
+    QTest::addColumn<QString>("footer");  // none, empty, numbered
+    QTest::addColumn<double>("top");      // of the added number, mm
+    QTest::addColumn<double>("height");
+    QTest::newRow("no footer: in the bottom margin") << "none" << 287.0 << 10.0;
+    QTest::newRow("an empty footer") << "empty" << 279.0 << 8.0;
+    QTest::newRow("a footer with its own number") << "numbered" << 0.0 << 0.0;
+}
+
+void TestReportPagination::pagesAreNumberedWhereTheLayoutDoesNot() {
+    QFETCH(QString, footer);
+    QFETCH(double, top);
+    QFETCH(double, height);
+    auto data = chargeRows(100);
+    ReportLayout numbered;
+    buildChargeLayout(numbered);  // its footer prints "第 N 页 / 共 M 页"
+    ReportLayout plain;
+    plain.page(PageSize::A4).margins(10);
+    plain.band(BandKind::Detail, 6).field(QStringLiteral("fyname"), 0, 0, 60, 6);
+    if (footer == u"empty") {
+        plain.band(BandKind::PageFooter, 8);
+    }
+    ReportLayout& layout = footer == u"numbered" ? numbered : plain;
+    layout.bind(data.get());
+    const ReportDocument doc = paginate(layout);
+    QVERIFY(doc.pageCount() > 1);
+    for (const Page& page : doc.pages) {
+        const QString added =
+            QStringLiteral("第 %1 页 共 %2 页").arg(page.number).arg(doc.pageCount());
+        const PageText* number = findText(page, added);
+        if (footer == u"numbered") {
+            QVERIFY(!number);
+            QVERIFY(findText(
+                page, QStringLiteral("第 %1 页 / 共 %2 页").arg(page.number).arg(doc.pageCount())));
+            continue;
+        }
+        QVERIFY2(number, qPrintable(added));
+        QCOMPARE(number->rect, QRectF(10, top, 190, height));
+        QVERIFY(number->alignment & Qt::AlignHCenter);
+        QCOMPARE(number->band, BandKind::PageFooter);
+    }
+}
+
+// A table whose captions are the foot of its title band (no column header band): later pages
+// start with the captions, and the rows follow them.
+void TestReportPagination::captionsUnderTheTitleRepeatOnLaterPages() {
+    auto data = chargeRows(100);
+    ReportLayout r;
+    r.page(PageSize::A4).margins(10);
+    Band& title = r.band(BandKind::Title, 30);
+    title.text(kTitle, 0, 2, 190, 9).alignCenter();
+    title.text(QStringLiteral("统计日期：2026-03-01"), 0, 12, 100, 6);
+    title.text(QStringLiteral("项目"), 0, 22, 60, 8).frame(Side::All).alignCenter();
+    title.text(QStringLiteral("金额"), 60, 22, 40, 8).frame(Side::All).alignCenter();
+    Band& detail = r.band(BandKind::Detail, 6);
+    detail.field(QStringLiteral("fyname"), 0, 0, 60, 6).frame(Side::All);
+    detail.field(QStringLiteral("fyprice"), 60, 0, 40, 6).frame(Side::All).alignRight();
+    r.bind(data.get());
+    const ReportDocument doc = paginate(r);
+    QVERIFY(doc.pageCount() >= 3);
+    for (const Page& page : doc.pages) {
+        const PageText* caption = findText(page, QStringLiteral("项目"));
+        QVERIFY(caption);
+        QCOMPARE(caption->band, BandKind::ColumnHeader);
+        QCOMPARE(caption->rect.top(), page.number == 1 ? 10.0 + 22 : 10.0);
+        QCOMPARE(findText(page, kTitle) != nullptr, page.number == 1);
+        QCOMPARE(findText(page, QStringLiteral("统计日期：2026-03-01")) != nullptr,
+                 page.number == 1);
+        // The first row of the page sits right under the captions.
+        const auto row = std::find_if(page.texts.begin(), page.texts.end(),
+                                      [](const PageText& t) { return t.band == BandKind::Detail; });
+        QVERIFY(row != page.texts.end());
+        QCOMPARE(row->rect.top(), caption->rect.bottom());
+    }
+}
+
+// Money without a mask prints grouped with two decimals, however the result holds it; counts,
+// codes and masked values print as before.
+void TestReportPagination::valuesWithoutAMaskPrintAsOneFormat_data() {
+    QTest::addColumn<QVariantList>("values");  // one column
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QStringList>("printed");  // each row, then SUM(v) under the same mask
+    QTest::addColumn<int>("kind");
+    const int amount = int(ValueKind::Amount);
+    QTest::newRow("amounts, whole ones among them")
+        << QVariantList{18637.6, 791.0, 46.4, 0.0, 1907361.4140} << QString()
+        << QStringList{"18,637.60", "791.00", "46.40", "0.00", "1,907,361.41", "1,926,836.41"}
+        << amount;
+    QTest::newRow("amounts as decimal texts") << QVariantList{"12.3400", "0.5000"} << QString()
+                                              << QStringList{"12.34", "0.50", "12.84"} << amount;
+    QTest::newRow("counts") << QVariantList{3, 12, 0} << QString()
+                            << QStringList{"3", "12", "0", "15"} << int(ValueKind::Integer);
+    QTest::newRow("codes") << QVariantList{"0012", "A7"} << QString()
+                           << QStringList{"0012", "A7", "12"} << int(ValueKind::Text);
+    QTest::newRow("a layout's own mask stays")
+        << QVariantList{18637.6, 46.4} << QStringLiteral("###,###,###.##")
+        << QStringList{"18,637.6", "46.4", "18,684"} << amount;
+}
+
+void TestReportPagination::valuesWithoutAMaskPrintAsOneFormat() {
+    QFETCH(QVariantList, values);
+    QFETCH(QString, mask);
+    QFETCH(QStringList, printed);
+    QFETCH(int, kind);
+    QList<QVariantList> rows;
+    for (const QVariant& v : values) {
+        rows.append({v});
+    }
+    auto data = ResultSet::fromRows({QStringLiteral("v")}, rows);
+    ReportLayout r;
+    r.band(BandKind::Detail, 6).field(QStringLiteral("v"), 0, 0, 40, 6).mask(mask);
+    r.band(BandKind::Summary, 6).expression(QStringLiteral("SUM(v)"), 0, 0, 40, 6).mask(mask);
+    r.bind(data.get());
+    const ReportDocument doc = paginate(r);
+    QStringList texts;
+    for (const PageText& t : doc.pages[0].texts) {
+        if (t.band != BandKind::PageFooter) {
+            texts << t.text;
+            if (t.band == BandKind::Detail) {
+                QCOMPARE(int(t.kind), kind);
+            }
+        }
+    }
+    QCOMPARE(texts, printed);
+}
+
+// A name too long for its cell is drawn smaller, broken or cut to stay inside; the page keeps
+// the whole text for exports.
+void TestReportPagination::textsTooWideForTheirCellsAreFittedAndKeptWhole() {
+    const QString name = QStringLiteral("注射用哌拉西林钠他唑巴坦钠（4.5g）");
+    auto data = ResultSet::fromRows({QStringLiteral("fyname")}, {{name}, {QStringLiteral("内科")}});
+    ReportLayout r;
+    r.band(BandKind::Detail, 6).field(QStringLiteral("fyname"), 0, 0, 20, 6).frame(Side::All);
+    r.bind(data.get());
+    const ReportDocument doc = paginate(r);
+    const PageText& fitted = doc.pages[0].texts[0];
+    const PageText& short_ = doc.pages[0].texts[1];
+    QVERIFY(fitted.text != name);
+    QCOMPARE(fitted.wholeText(), name);
+    QCOMPARE(short_.text, QStringLiteral("内科"));
+    QVERIFY(short_.whole.isEmpty());
+    TextMeasure measure;
+    const FontSpec& drawn = doc.style->fonts[static_cast<std::size_t>(fitted.font)];
+    QVERIFY(drawn.pointSize < 10);
+    QVERIFY(measure.fits(drawn, fitted.text, fitted.rect.size()));
+    QCOMPARE(doc.style->fonts[static_cast<std::size_t>(short_.font)].pointSize, 10.0);
 }
 
 QTEST_MAIN(TestReportPagination)

@@ -123,6 +123,7 @@ void TestReportKit::kitLayoutPrintsFilledTable() {
         QStringLiteral("1,234.50"),
         QStringLiteral("合计："),
         QStringLiteral("1,234.80"),
+        QStringLiteral("第 1 页 共 1 页"),  // the layout numbers no page: the engine does
     };
     const Page& page = doc.pages[0];
     QCOMPARE(test::pageTexts(page), expected);
@@ -148,7 +149,8 @@ void TestReportKit::kitLayoutPrintsFilledTable() {
         db_->query(QStringLiteral("select fydoctor, fydate, fyname, fyprice from mz_cost where "
                                   "code in ('M1', 'M2') order by code"));
     r.bind(cents.get());
-    QVERIFY(test::reportTexts(r).endsWith(QStringLiteral("0.30")));
+    const QStringList texts = test::reportTexts(r);
+    QCOMPARE(texts.value(texts.size() - 2), QStringLiteral("0.30"));  // above the page number
 }
 
 void TestReportKit::framedTextKeepsClearOfItsRules_data() {
@@ -163,7 +165,8 @@ void TestReportKit::framedTextKeepsClearOfItsRules_data() {
     const double pad = kCellPaddingMm;
     QTest::newRow("name in a ruled cell") << left << all << pad << pad;
     QTest::newRow("amount in a ruled cell") << right << all << pad << pad;
-    QTest::newRow("centred caption") << centre << all << 0.0 << 0.0;
+    QTest::newRow("centred caption") << centre << all << pad << pad;
+    QTest::newRow("unframed centred caption") << centre << 0 << 0.0 << 0.0;
     QTest::newRow("unframed name") << left << 0 << 0.0 << 0.0;
     QTest::newRow("unframed amount") << right << 0 << 0.0 << 0.0;
     QTest::newRow("amount ruled on the right only")
@@ -185,8 +188,8 @@ void TestReportKit::framedTextKeepsClearOfItsRules() {
         .align(Qt::Alignment::fromInt(alignment));
     const ReportDocument doc = paginate(r);
     const Page& page = doc.pages[0];
-    QCOMPARE(page.texts.size(), std::size_t(1));
-    const QRectF cell(30, 14, 40, 8);  // the item's place on the page
+    QCOMPARE(page.texts.size(), std::size_t(2));  // and the page number the engine adds
+    const QRectF cell(30, 14, 40, 8);             // the item's place on the page
     const QRectF text = page.texts[0].rect;
     QCOMPARE(text.left(), cell.left() + leftInset);
     QCOMPARE(text.right(), cell.right() - rightInset);

@@ -6,6 +6,7 @@
 #include "Unitmz_query_cost_total.h"
 #include "database.h"
 #include "datepicker.h"
+#include "gridexport.h"
 #include "outpatientfixture.h"
 #include "printrecord.h"
 #include "resultgrid.h"
@@ -63,6 +64,7 @@ class TestScreenComfort : public QObject {
     void quickPeriods();
     void maximisedScreenGivesTheGridTheRoom();
     void gridExportIsTheGridAndIsRecorded();
+    void gridWorkbookHoldsNumbersAndDays();
 
   private:
     // Every charge of the fixture's first twenty days of March: seven of them.
@@ -250,6 +252,40 @@ void TestScreenComfort::gridExportIsTheGridAndIsRecorded() {
     QCOMPARE(record.value("printout").toString(), QStringLiteral("表格 DBGrid2"));
     QCOMPARE(record.value("output").toString(), QStringLiteral("csv: ") + csv);
     report::setPrintLogDirectory({});
+}
+
+// The workbook holds what the grid shows as a spreadsheet wants it: captions bold, amounts
+// numbers under "#,##0.00" (not the screen's grouped texts), days as day serials, the rows in
+// the order the clerk sorted them.
+void TestScreenComfort::gridWorkbookHoldsNumbersAndDays() {
+    queryPeriod();
+    clickHeader(charges_, kAmount);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("charges.xlsx"));
+    QCOMPARE(writeGrid(*charges_, path, QStringLiteral("门诊收入[统计]")), 7);
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"),
+                {QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet1.xml")});
+    QVERIFY(unzip.waitForFinished());
+    const QString sheet = QString::fromUtf8(unzip.readAllStandardOutput());
+    QVERIFY2(sheet.contains(QStringLiteral("<t>费用总价</t>")), qPrintable(sheet.left(600)));
+    // Sorted ascending by amount: the charge without one first and left blank, then the
+    // smallest, the largest last.
+    QVERIFY(!sheet.contains(QStringLiteral("<c r=\"E2\"")));
+    QVERIFY2(sheet.contains(QRegularExpression(QStringLiteral(R"(<c r="E3" s="\d+"><v>0.1</v>)"))),
+             qPrintable(sheet.mid(sheet.indexOf(QStringLiteral("<row r=\"2\"")), 700)));
+    QVERIFY2(sheet.contains(QRegularExpression(QStringLiteral(R"(<c r="E8" s="\d+"><v>80</v>)"))),
+             qPrintable(sheet.mid(sheet.indexOf(QStringLiteral("<row r=\"2\"")), 700)));
+    QVERIFY(!sheet.contains(QStringLiteral("<row r=\"9\"")));
+    // The day column holds day serials, not text.
+    QVERIFY2(
+        sheet.contains(QRegularExpression(QStringLiteral(R"(<c r="B2" s="\d+"><v>\d{5}</v>)"))),
+        qPrintable(sheet));
+    unzip.start(QStringLiteral("unzip"),
+                {QStringLiteral("-p"), path, QStringLiteral("xl/workbook.xml")});
+    QVERIFY(unzip.waitForFinished());
+    QVERIFY(QString::fromUtf8(unzip.readAllStandardOutput())
+                .contains(QStringLiteral("name=\"门诊收入统计\"")));
 }
 
 QTEST_MAIN(TestScreenComfort)

@@ -360,25 +360,10 @@ int exportOne(const Request& r, const Printout& p, const FilterValues& values, Q
         writeWhole(file, [&](const QString& path) {
             if (r.format == u"pdf") {
                 report::writePdf(document, path);
-                return;
-            }
-            // A sheet without rows (a one-page summary) exports its printed texts.
-            std::unique_ptr<ResultSet> texts;
-            ResultSet* rows = layout.boundRows();
-            if (!rows) {
-                QList<QVariantList> lines;
-                for (const report::Page& page : document.pages) {
-                    for (const report::PageText& t : page.texts) {
-                        lines.append({t.text});
-                    }
-                }
-                texts = ResultSet::fromRows({QStringLiteral("text")}, lines);
-                rows = texts.get();
-            }
-            if (r.format == u"xlsx") {
-                report::exportXlsx(*rows, path, layout.titleText());
+            } else if (r.format == u"xlsx") {
+                report::exportXlsx(document, path);
             } else {
-                report::exportCsv(*rows, path);
+                report::exportCsv(document, path);
             }
         });
         err << QStringLiteral("已写入 ") << file << '\n';

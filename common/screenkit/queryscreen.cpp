@@ -13,6 +13,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +91,18 @@ bool insertAfter(QWidget* anchor, QWidget* widget, QLayout* layout) {
             if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
                 box->insertWidget(i + 1, widget);
                 return true;
+            }
+            // In a grid, the cell to the right when it is free.
+            if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+                int row = 0;
+                int column = 0;
+                int rows = 0;
+                int columns = 0;
+                grid->getItemPosition(i, &row, &column, &rows, &columns);
+                if (!grid->itemAtPosition(row, column + columns)) {
+                    grid->addWidget(widget, row, column + columns, Qt::AlignLeft);
+                    return true;
+                }
             }
             return false;
         }
@@ -421,7 +434,10 @@ void QueryScreen::followGrids() {
     } else if (auto* page = qobject_cast<QBoxLayout*>(layout())) {
         // A screen without a status bar still tells its rows, on a line under everything.
         gridSummary_ = new QLabel(this);
-        gridSummary_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        gridSummary_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A long summary is cut at the window's edge (whole in its tool tip) rather than
+        // widening the window under the clerk's mouse.
+        gridSummary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         page->addWidget(gridSummary_);
     }
     if (gridSummary_) {
@@ -436,6 +452,7 @@ void QueryScreen::followGrids() {
         connect(grid, &ResultGrid::summaryChanged, this, [this, grid](const QString& text) {
             if (gridSummary_ && grid == summarisedGrid_) {
                 gridSummary_->setText(text);
+                gridSummary_->setToolTip(text);
             }
         });
         grid->installEventFilter(this);
