@@ -16,6 +16,8 @@
 #include <QSqlRecord>
 #include <QTimer>
 
+#include <sql.h>
+#include <sqlext.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -28,6 +30,11 @@ namespace {
 QHash<QString, EmbeddedProcedure>& procedureRegistry() {
     static QHash<QString, EmbeddedProcedure> registry;
     return registry;
+}
+
+QHash<QString, ResultForm>& resultForms() {
+    static QHash<QString, ResultForm> forms;
+    return forms;
 }
 
 QString nextConnectionName() {
@@ -69,7 +76,40 @@ QVariant bindable(const QVariant& value) {
     return value;
 }
 
+// The DBMS the ODBC driver of `db` reports ("Microsoft SQL Server", "SQLite").
+QString odbcDbmsName(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    // Qt hands the connection handle over as a plain pointer.
+    if (!handle.isValid() || handle.metaType().sizeOf() != sizeof(SQLHANDLE)) {
+        return {};
+    }
+    SQLHDBC connection = *static_cast<const SQLHANDLE*>(handle.constData());
+    SQLCHAR name[256] = {};
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(SQLGetInfo(connection, SQL_DBMS_NAME, name, sizeof name, &length))) {
+        return {};
+    }
+    return QString::fromUtf8(reinterpret_cast<const char*>(name)).trimmed();
+}
+
+// What SQLite's ODBC driver is told on every connection: without BigInt it reads an integer
+// column as 32 bits, and its own wait for a lock (100 s) becomes the client's. (StepAPI would
+// type computed columns as text rather than by their first row, but then a statement can no
+// longer be cancelled.)
+const QString kSqliteOdbcSettings = QStringLiteral(";BigInt=1;Timeout=");
+
 }  // namespace
+
+std::optional<Dialect> dialectOfDbms(const QString& dbmsName) {
+    if (dbmsName.contains(QLatin1String("SQLite"), Qt::CaseInsensitive)) {
+        return Dialect::Sqlite;
+    }
+    // FreeTDS reports "Microsoft SQL Server" too, and Sybase's servers speak T-SQL.
+    if (dbmsName.contains(QLatin1String("SQL Server"), Qt::CaseInsensitive)) {
+        return Dialect::SqlServer;
+    }
+    return std::nullopt;
+}
 
 // --- ProcedureCall ---
 
@@ -138,6 +178,9 @@ QString Database::sqliteFile() const {
         return {};
     }
     const QSqlDatabase db = handle();
+    if (db.driverName() == u"QODBC") {
+        return odbcSqliteFile_;
+    }
     if (db.driverName() != u"QSQLITE" || db.databaseName().isEmpty()) {
         return {};
     }
@@ -180,14 +223,45 @@ void Database::connectSqlite(const QString& path) {
     openWith(db, Dialect::Sqlite, path);
 }
 
-void Database::connectOdbc(const QString& connectionString, Dialect dialect) {
+void Database::connectOdbc(const QString& connectionString) {
     disconnect();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName_);
     added_ = true;
     db.setDatabaseName(connectionString);
     // money and decimal come back as exact text, never as double.
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    openWith(db, dialect, QStringLiteral("ODBC"));
+    openWith(db, Dialect::SqlServer, QStringLiteral("ODBC"));
+    // The source behind the driver decides the language, not the data link's provider.
+    const QString dbms = odbcDbmsName(db);
+    const std::optional<Dialect> dialect = dialectOfDbms(dbms);
+    if (!dialect) {
+        disconnect();
+        throw DbError(QStringLiteral("无法使用 ODBC 数据源：它的数据库是 %1，本系统只能连接 SQL "
+                                     "Server 或 SQLite。")
+                          .arg(dbms.isEmpty() ? QStringLiteral("未知的") : dbms),
+                      DbFault::DataLink);
+    }
+    dialect_ = *dialect;
+    odbcSqliteFile_.clear();
+    if (dialect_ == Dialect::Sqlite && !connectionString.contains(kSqliteOdbcSettings)) {
+        connectOdbc(connectionString + kSqliteOdbcSettings + QString::number(busyTimeoutMs.load()) +
+                    u';');
+        return;
+    }
+    if (dialect_ == Dialect::Sqlite) {
+        // The driver's own wait is its DSN's; the client waits as long on either path.
+        QSqlQuery wait(db);
+        wait.exec(QStringLiteral("pragma busy_timeout = %1").arg(busyTimeoutMs.load()));
+        // The file behind the source, for messages that name it.
+        QSqlQuery files(db);
+        if (files.exec(QStringLiteral("pragma database_list"))) {
+            while (files.next()) {
+                if (files.value(1).toString() == u"main" && !files.value(2).toString().isEmpty()) {
+                    odbcSqliteFile_ = QFileInfo(files.value(2).toString()).absoluteFilePath();
+                }
+            }
+        }
+    }
 }
 
 void Database::openSqlite(const QString& path) {
@@ -203,10 +277,16 @@ void Database::openSqlite(const QString& path) {
     };
 }
 
-void Database::openOdbc(const QString& connectionString, Dialect dialect) {
+void Database::openOdbc(const QString& connectionString) {
     close();
-    connectOdbc(connectionString, dialect);
-    reopen_ = [this, connectionString, dialect] { connectOdbc(connectionString, dialect); };
+    connectOdbc(connectionString);
+    reopen_ = [this, connectionString] {
+        // SQLite's ODBC driver, too, would quietly start an empty file in place of a lost one.
+        if (!odbcSqliteFile_.isEmpty() && !QFileInfo::exists(odbcSqliteFile_)) {
+            throw DbError(QStringLiteral("数据库文件不存在：") + odbcSqliteFile_);
+        }
+        connectOdbc(connectionString);
+    };
 }
 
 void Database::close() {
@@ -253,7 +333,13 @@ void Database::dropBroken() {
 }
 
 QString Database::adapt(const QString& sql) const {
-    return dialect_ == Dialect::Sqlite ? adaptTsqlForSqlite(sql) : schema::typedDayParameters(sql);
+    if (dialect_ == Dialect::SqlServer) {
+        return schema::typedDayParameters(sql);
+    }
+    // Only Qt's own SQLite driver lets the client install its exact money functions.
+    const bool throughOdbc = isOpen() && handle().driverName() == u"QODBC";
+    return adaptTsqlForSqlite(
+        sql, throughOdbc ? MoneyArithmetic::InStatement : MoneyArithmetic::ConnectionFunctions);
 }
 
 void Database::finishPendingFetch() {
@@ -347,7 +433,8 @@ DbError Database::failure(const QSqlError& error) const {
     if (workprogress::takeCancel()) {
         return cancelled();
     }
-    const bool sqlite = handle().driverName() == u"QSQLITE";
+    // SQLite's ODBC driver reports SQLite's own result codes as native errors too.
+    const bool sqlite = dialect_ == Dialect::Sqlite;
     const DbFault fault = classifyDbError(error, isOpen(), sqlite);
     if (fault == DbFault::Other) {
         return DbError::refused(errorText(error), problemOf(error, sqlite));
@@ -407,6 +494,10 @@ sqlite3* Database::sqliteHandle() const {
 }
 
 Database::OpenedRead Database::readOnce(const QString& sql, const Params& params) {
+    if (handle().driverName() != u"QSQLITE") {
+        // Through ODBC the rows come through Qt's driver; the connection is checked there, once.
+        return {runOnce(sql, params, true), nullptr};
+    }
     checkConnection(sql);
     if (sqlite3* sqlite = sqliteHandle()) {
         Params values = params;
@@ -524,6 +615,14 @@ bool Database::hasEmbeddedProcedure(const QString& name) {
     return procedureRegistry().contains(name.toLower());
 }
 
+void Database::registerResultForm(const QString& name, ResultForm form) {
+    if (form) {
+        resultForms().insert(name.toLower(), std::move(form));
+    } else {
+        resultForms().remove(name.toLower());
+    }
+}
+
 QStringList Database::registeredProcedures() {
     QStringList names = procedureRegistry().keys();
     names.sort();
@@ -534,15 +633,21 @@ std::unique_ptr<ResultSet> Database::call(ProcedureCall& call) {
     ensureOpen();
     finishPendingFetch();
     stopIfCancelled();
+    std::unique_ptr<ResultSet> rows;
     if (dialect_ == Dialect::SqlServer) {
-        return callSqlServer(call);
+        rows = callSqlServer(call);
+    } else {
+        const auto it = procedureRegistry().constFind(call.name().toLower());
+        if (it == procedureRegistry().constEnd()) {
+            throw DbError(QStringLiteral("找不到存储过程 '%1'。").arg(call.name()));
+        }
+        rows = it.value()(*this, call);
     }
-    const auto it = procedureRegistry().constFind(call.name().toLower());
-    if (it == procedureRegistry().constEnd()) {
-        throw DbError(QStringLiteral("找不到存储过程 '%1'。").arg(call.name()));
+    if (!rows) {
+        rows = std::make_unique<ResultSet>();
     }
-    auto rows = it.value()(*this, call);
-    return rows ? std::move(rows) : std::make_unique<ResultSet>();
+    const auto form = resultForms().constFind(call.name().toLower());
+    return form == resultForms().constEnd() ? std::move(rows) : form.value()(std::move(rows));
 }
 
 Database::SqlServerCall Database::sqlServerCall(const ProcedureCall& call) {
@@ -603,9 +708,11 @@ std::unique_ptr<ResultSet> Database::callSqlServer(ProcedureCall& call) {
 void Database::begin() {
     ensureOpen();
     finishPendingFetch();
-    if (sqliteHandle()) {
+    if (dialect_ == Dialect::Sqlite) {
         // Immediate: the write lock is taken at the start, so two workstations refilling the
         // same table queue up instead of one failing halfway when both hold a read lock.
+        // SQLite's ODBC driver would begin a deferred one itself: it stays in autocommit
+        // and is told in SQL, as Qt's SQLite driver is.
         QSqlQuery begin(handle());
         if (!begin.exec(QStringLiteral("begin immediate"))) {
             throw told(failure(begin.lastError()), Access::Write);
@@ -622,8 +729,9 @@ void Database::commit() {
         throw DbError(lostWriteMessage(QStringLiteral("连接已关闭")), DbFault::ConnectionLost);
     }
     finishPendingFetch();
-    if (!isOpen() || !handle().commit()) {
-        const DbError e = failure(handle().lastError());
+    QSqlError error;
+    if (!isOpen() || !endTransaction(true, error)) {
+        const DbError e = failure(error);
         if (e.fault() == DbFault::ConnectionLost) {
             dropBroken();
             transactionLost_ = false;
@@ -643,9 +751,28 @@ void Database::rollback() {
     }
     finishPendingFetch();
     transactions_ = std::max(0, transactions_ - 1);
-    if (!handle().rollback()) {
-        throw DbError(errorText(handle().lastError()));
+    QSqlError error;
+    if (!endTransaction(false, error)) {
+        throw DbError(errorText(error));
     }
+}
+
+bool Database::endTransaction(bool commit, QSqlError& error) {
+    QSqlDatabase db = handle();
+    if (dialect_ == Dialect::Sqlite && db.driverName() == u"QODBC") {
+        // Begun in SQL (begin()), so ended in SQL: the driver is in autocommit throughout.
+        QSqlQuery end(db);
+        if (!end.exec(commit ? QStringLiteral("commit") : QStringLiteral("rollback"))) {
+            error = end.lastError();
+            return false;
+        }
+        return true;
+    }
+    if (!(commit ? db.commit() : db.rollback())) {
+        error = db.lastError();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace orbista

@@ -22,6 +22,10 @@ namespace orbista {
 
 enum class Dialect { Sqlite, SqlServer };
 
+// The dialect of an ODBC driver's DBMS name (SQL_DBMS_NAME); none for a DBMS the client
+// cannot speak to.
+std::optional<Dialect> dialectOfDbms(const QString& dbmsName);
+
 // A failure of the database or of the data-link file; what() and message() carry the
 // server's (or our) text as the operator should see it.
 class DbError : public std::runtime_error {
@@ -90,6 +94,9 @@ class ProcedureCall {
 };
 
 class Database;
+// What the client makes of a procedure's rows before its caller sees them, on either dialect
+// (crosstab.h: the cross tables' columns).
+using ResultForm = std::function<std::unique_ptr<ResultSet>(std::unique_ptr<ResultSet>)>;
 // The embedded (SQLite) body of a stored procedure: runs its statements on `db`, sets the
 // output parameters of `call`, and returns its rows (an empty ResultSet when it has none).
 using EmbeddedProcedure =
@@ -116,8 +123,10 @@ class Database {
 
     // Opens a SQLite file directly (tests, the demo generator, the embedded default).
     void openSqlite(const QString& path);
-    // Opens through an ODBC connection string (tests of the QODBC path).
-    void openOdbc(const QString& connectionString, Dialect dialect);
+    // Opens through an ODBC connection string. The dialect is the one of the DBMS the
+    // driver reports: SQL Server (also through FreeTDS) or SQLite (its ODBC driver); any
+    // other source is refused.
+    void openOdbc(const QString& connectionString);
     // Opens from a data-link file; `udlPath` empty means the one locateDataLink() finds.
     // A SQLite file the data link names must exist, unless `missing` is Create (orbista-admin
     // init makes a new database there).
@@ -131,7 +140,8 @@ class Database {
 
     Dialect dialect() const { return dialect_; }
     QSqlDatabase handle() const;
-    // The SQLite file of the connection, absolute; empty on ODBC or when not open.
+    // The SQLite file of the connection, absolute (also through SQLite's ODBC driver); empty
+    // on SQL Server or when not open.
     QString sqliteFile() const;
 
     // Runs a statement that returns rows. `sql` is T-SQL as the screens hold it; on SQLite it
@@ -149,6 +159,8 @@ class Database {
     // Embedded procedure bodies, registered once per process by each subsystem.
     static void registerProcedure(const QString& name, EmbeddedProcedure body);
     static bool hasEmbeddedProcedure(const QString& name);
+    // The form of a procedure's rows, once per process; applied to its result on both paths.
+    static void registerResultForm(const QString& name, ResultForm form);
     // Names of all procedures the client calls (for `orbista-admin check`).
     static QStringList registeredProcedures();
 
@@ -199,7 +211,7 @@ class Database {
     void drainSlice();
     void openWith(QSqlDatabase db, Dialect dialect, const QString& what);
     void connectSqlite(const QString& path);
-    void connectOdbc(const QString& connectionString, Dialect dialect);
+    void connectOdbc(const QString& connectionString);
     // Closes the Qt connection but remembers how it was opened.
     void disconnect();
     // A broken connection: results still streaming from it are cut off, a transaction on it
@@ -225,11 +237,14 @@ class Database {
     // The operator's message for a failure of a statement of this kind.
     DbError told(const DbError& e, Access access) const;
     static void stopIfCancelled();
+    // Commits (or rolls back) the open transaction; false with the driver's error.
+    bool endTransaction(bool commit, QSqlError& error);
     std::unique_ptr<ResultSet> callSqlServer(ProcedureCall& call);
 
     QString connectionName_;
     bool added_ = false;  // a Qt connection of ours exists
     Dialect dialect_ = Dialect::Sqlite;
+    QString odbcSqliteFile_;                      // the file behind an ODBC source of SQLite
     std::vector<ResultSet*> streaming_;           // results still streaming rows from the driver
     std::unique_ptr<QObject> drainTimerContext_;  // ends the scheduled slices with the object
     bool drainScheduled_ = false;

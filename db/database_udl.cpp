@@ -2,6 +2,7 @@
 #include "udl.h"
 #include "udllocation.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace orbista {
@@ -25,7 +26,16 @@ void Database::openFromUdl(const QString& udlPath, MissingFile missing) {
             throw DbError(link.sqliteFile + QStringLiteral("：") + e.message(), DbFault::DataLink);
         }
     } else {
-        openOdbc(link.odbcConnectionString, link.dialect);
+        openOdbc(link.odbcConnectionString);
+        // SQLite's ODBC driver, too, makes an empty file where its source points.
+        const QFileInfo file(sqliteFile());
+        if (missing == MissingFile::Refuse && dialect() == Dialect::Sqlite &&
+            !file.filePath().isEmpty() && file.size() == 0) {
+            close();
+            QFile::remove(file.filePath());
+            throw DbError(QStringLiteral("数据库文件不存在：") + file.filePath(),
+                          DbFault::DataLink);
+        }
     }
     // A broken connection is opened again through the same data link, never creating a file.
     reopen_ = [this, udlPath] { openFromUdl(udlPath, MissingFile::Refuse); };

@@ -237,6 +237,10 @@ void ResultSet::appendValue(ColumnStore& column, const QVariant& value) {
             column.appendText(*static_cast<const QString*>(value.constData()));
             break;
         default:
+            if (value.typeId() == qMetaTypeId<Money>()) {
+                column.appendMoney(value.value<Money>().raw());  // exact, as computed
+                break;
+            }
             column.appendText(value.toString());
             break;
     }

@@ -1,5 +1,7 @@
 #include "storedprocedures.h"
 
+#include "tsqlprocedure.h"
+
 #include <QMap>
 
 namespace orbista {
@@ -13,8 +15,13 @@ QMap<QString, StoredProcedure>& registry() {
 
 }  // namespace
 
+StoredProcedure sharedProcedure(const QString& name, const QString& tsql, ResultForm form) {
+    return {name, tsql, tsqlProcedureBody(tsql), std::move(form)};
+}
+
 void registerStoredProcedure(StoredProcedure procedure) {
     Database::registerProcedure(procedure.name, procedure.embedded);
+    Database::registerResultForm(procedure.name, procedure.form);
     registry().insert(procedure.name.toLower(), std::move(procedure));
 }
 

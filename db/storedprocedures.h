@@ -14,9 +14,15 @@ struct StoredProcedure {
     QString name;
     QString tsql;  // one batch: "CREATE PROCEDURE name ... AS BEGIN ... END"
     EmbeddedProcedure embedded;
+    ResultForm form = {};  // what the client makes of the rows, if anything
 };
 
-// Registers both bodies (the embedded one with Database::registerProcedure). Idempotent.
+// The procedure whose embedded body runs its T-SQL text (tsqlprocedure.h): one text that
+// both sides run.
+StoredProcedure sharedProcedure(const QString& name, const QString& tsql, ResultForm form = {});
+
+// Registers both bodies (the embedded one with Database::registerProcedure) and the form of
+// the rows. Idempotent.
 void registerStoredProcedure(StoredProcedure procedure);
 QList<StoredProcedure> storedProcedures();
 

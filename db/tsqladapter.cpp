@@ -102,7 +102,8 @@ QList<Token> tokenize(const QString& sql) {
 
 class Rewriter {
   public:
-    explicit Rewriter(const QList<Token>& tokens) : t_(tokens) {}
+    Rewriter(const QList<Token>& tokens, MoneyArithmetic arithmetic)
+        : t_(tokens), arithmetic_(arithmetic) {}
 
     // Rewrites tokens [from, to) into text.
     QString rewrite(qsizetype from, qsizetype to) {
@@ -158,6 +159,11 @@ class Rewriter {
                     }
                 }
             }
+            if (tok.isSymbol(u'+') && besideText(i, from, to)) {
+                out += QStringLiteral("||");
+                ++i;
+                continue;
+            }
             out += tok.text;
             ++i;
         }
@@ -176,6 +182,18 @@ class Rewriter {
     }
 
   private:
+    // A "+" with a string literal on either side joins texts, as it does on SQL Server.
+    bool besideText(qsizetype plus, qsizetype from, qsizetype to) const {
+        qsizetype before = plus - 1;
+        while (before >= from &&
+               (t_[before].type == TokenType::Space || t_[before].type == TokenType::Comment)) {
+            --before;
+        }
+        const qsizetype after = nextSignificant(plus + 1, to);
+        return (before >= from && t_[before].type == TokenType::String) ||
+               (after < to && t_[after].type == TokenType::String);
+    }
+
     qsizetype nextSignificant(qsizetype i, qsizetype to) const {
         while (i < to && (t_[i].type == TokenType::Space || t_[i].type == TokenType::Comment)) {
             ++i;
@@ -266,8 +284,49 @@ class Rewriter {
             out = QStringLiteral("cast(strftime('%1',%2) as integer)").arg(part, arg(args[0]));
             return true;
         }
+        if (arithmetic_ == MoneyArithmetic::InStatement && rewriteExactMoney(name, args, out)) {
+            return true;
+        }
         if (name.is(u"getdate") && args.isEmpty()) {
             out = QStringLiteral("datetime('now','localtime')");
+            return true;
+        }
+        return false;
+    }
+
+    // Exact sums and roundings written out in the statement (see the header).
+    bool rewriteExactMoney(const Token& name, const QList<std::pair<qsizetype, qsizetype>>& args,
+                           QString& out) {
+        if ((name.is(u"sum") || name.is(u"total")) && args.size() == 1) {
+            const QString term = arg(args[0]);
+            if (term.startsWith(QLatin1String("distinct "), Qt::CaseInsensitive)) {
+                return false;
+            }
+            const QString exact = QStringLiteral("%1(cast(round((%2)*10000) as integer))/10000.0")
+                                      .arg(name.text.toLower(), term);
+            // A sum of integers (a count of lines) stays an integer, as on SQL Server.
+            out = name.is(u"sum") ? QStringLiteral(
+                                        "(case when typeof(sum(%1))='integer' then "
+                                        "sum(%1) else %2 end)")
+                                        .arg(term, exact)
+                                  : QStringLiteral("(%1)").arg(exact);
+            return true;
+        }
+        if (name.is(u"round") && (args.size() == 1 || args.size() == 2)) {
+            bool literal = true;
+            const int decimals =
+                args.size() == 2 ? raw(args[1].first, args[1].second).toInt(&literal) : 0;
+            if (!literal || decimals < 0 || decimals > 4) {
+                return false;
+            }
+            const QString tenThousandths = QStringLiteral("round((%1)*10000)").arg(arg(args[0]));
+            const QString step = QStringLiteral("1") + QString(4 - decimals, u'0');
+            const QString scale = QStringLiteral("1") + QString(decimals, u'0');
+            // A whole number stays one, as the connection's own round() leaves it.
+            out = QStringLiteral(
+                      "(case when typeof(%1)='integer' then %1 else "
+                      "round(%2/%3)/%4.0 end)")
+                      .arg(arg(args[0]), tenThousandths, step, scale);
             return true;
         }
         return false;
@@ -320,14 +379,15 @@ class Rewriter {
     }
 
     const QList<Token>& t_;
+    MoneyArithmetic arithmetic_;
     QString pendingLimit_;
 };
 
 }  // namespace
 
-QString adaptTsqlForSqlite(const QString& sql) {
+QString adaptTsqlForSqlite(const QString& sql, MoneyArithmetic arithmetic) {
     const QList<Token> tokens = tokenize(sql);
-    Rewriter rewriter(tokens);
+    Rewriter rewriter(tokens, arithmetic);
     return rewriter.finish(rewriter.rewrite(0, tokens.size()));
 }
 

@@ -11,6 +11,8 @@ struct DataLink {
     enum class Driver { Sqlite, Odbc };
 
     Driver driver = Driver::Sqlite;
+    // The dialect the provider names. Through ODBC it is only what the provider promises:
+    // once connected, the DBMS the driver reports decides (Database::openOdbc).
     Dialect dialect = Dialect::Sqlite;
     QString sqliteFile;            // absolute path, for Driver::Sqlite
     QString odbcConnectionString;  // for Driver::Odbc; holds the password, never show it

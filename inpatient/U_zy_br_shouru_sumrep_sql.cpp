@@ -2,15 +2,14 @@
 
 #include "database.h"
 #include "dayrange.h"
-#include "money.h"
 #include "storedprocedures.h"
 
 namespace orbista::incomestatement {
 
 namespace {
 
-const QString kTotalRow = QStringLiteral("合计");
-
+// The categories' sums numbered in name order, paired two to a line, and a closing line with
+// the whole and the count of categories.
 const QString kTsql = QStringLiteral(R"(CREATE PROCEDURE pr_zybr_shouru_rep
     @fromdate varchar(10),
     @todate varchar(10),
@@ -19,9 +18,11 @@ const QString kTsql = QStringLiteral(R"(CREATE PROCEDURE pr_zybr_shouru_rep
 AS
 BEGIN
     SET NOCOUNT ON;
-    CREATE TABLE #fees (k int IDENTITY(1,1) PRIMARY KEY, bigtype varchar(30), fee money);
-    INSERT INTO #fees (bigtype, fee)
-        SELECT isnull(c.fybigtype,'未分类'), sum(isnull(c.fyprice,0)*isnull(c.fynum,0))
+    SET @retflag = '1';
+    WITH fees AS (
+        SELECT row_number() OVER (ORDER BY isnull(c.fybigtype,'未分类')) AS k,
+               isnull(c.fybigtype,'未分类') AS bigtype,
+               sum(isnull(c.fyprice,0)*isnull(c.fynum,0)) AS fee
         FROM zy_cost c
         WHERE (@reptype IN ('0','1')
                AND convert(char(10),c.fydate,20)>=@fromdate
@@ -34,20 +35,16 @@ BEGIN
                                 AND convert(char(10),o.outdate,20)>=@fromdate
                                 AND convert(char(10),o.outdate,20)<=@todate)
                AND (@reptype = '2' OR convert(char(10),c.fydate,20)<@fromdate))
-        GROUP BY isnull(c.fybigtype,'未分类')
-        ORDER BY isnull(c.fybigtype,'未分类');
-    DECLARE @n int;
-    SELECT @n = count(*) FROM #fees;
-    SET @retflag = '1';
+        GROUP BY isnull(c.fybigtype,'未分类'))
     SELECT (a.k + 1) / 2 AS recno, a.bigtype AS bigtype1, a.fee AS bigfee1,
            b.bigtype AS bigtype2, b.fee AS bigfee2, CAST('' AS varchar(50)) AS memo
-    FROM #fees a LEFT JOIN #fees b ON b.k = a.k + 1
+    FROM fees a LEFT JOIN fees b ON b.k = a.k + 1
     WHERE a.k % 2 = 1
     UNION ALL
-    SELECT (@n + 1) / 2 + 1, '合计', sum(fee), NULL, NULL,
-           '共' + cast(@n AS varchar(10)) + '项'
-    FROM #fees
-    HAVING count(*) > 0
+    SELECT (t.n + 1) / 2 + 1, '合计', t.fee, NULL, NULL,
+           '共' + cast(t.n AS varchar(10)) + '项'
+    FROM (SELECT count(*) AS n, sum(fee) AS fee FROM fees) t
+    WHERE t.n > 0
     ORDER BY recno;
     RETURN 0;
 END)");
@@ -86,36 +83,6 @@ Statement categorySums(const QString& from, const QString& to, const QString& ty
             {{QStringLiteral(":f"), from}, {QStringLiteral(":t"), to}}};
 }
 
-std::unique_ptr<ResultSet> embedded(Database& db, ProcedureCall& call) {
-    const auto sums =
-        db.query(categorySums(call.value(u"fromdate").toString(), call.value(u"todate").toString(),
-                              call.value(u"reptype").toString().trimmed()));
-    call.setValue(u"retflag", QStringLiteral("1"));
-    const int n = sums->recordCount();
-    QList<QVariantList> rows;
-    Money total;
-    for (int k = 0; k < n; k += 2) {
-        QVariantList row{k / 2 + 1, sums->text(k, 0), sums->money(k, 1).toString(4)};
-        total += sums->money(k, 1);
-        if (k + 1 < n) {
-            row << sums->text(k + 1, 0) << sums->money(k + 1, 1).toString(4);
-            total += sums->money(k + 1, 1);
-        } else {
-            row << QVariant() << QVariant();
-        }
-        row << QString();
-        rows << row;
-    }
-    if (n > 0) {
-        rows << QVariantList{(n + 1) / 2 + 1, kTotalRow,  total.toString(4),
-                             QVariant(),      QVariant(), QStringLiteral("共%1项").arg(n)};
-    }
-    return ResultSet::fromRows(
-        {QStringLiteral("recno"), QStringLiteral("bigtype1"), QStringLiteral("bigfee1"),
-         QStringLiteral("bigtype2"), QStringLiteral("bigfee2"), QStringLiteral("memo")},
-        rows);
-}
-
 }  // namespace
 
 std::unique_ptr<ResultSet> callStatement(Database& db, const QString& fromDay, const QString& toDay,
@@ -141,7 +108,7 @@ QueryUnit queryUnit() {
                 }
                 return texts;
             },
-            {{QStringLiteral("pr_zybr_shouru_rep"), kTsql, embedded}},
+            {sharedProcedure(QStringLiteral("pr_zybr_shouru_rep"), kTsql)},
             [](const QString& start, const QString& end) {
                 return categorySums(start, end, QStringLiteral("0"));
             }};

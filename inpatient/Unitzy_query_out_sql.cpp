@@ -8,13 +8,6 @@ namespace orbista::discharges {
 
 namespace {
 
-// Deposits and fees of one number (fees are quantity × price, NULL as 0); never NULL.
-const QString kDeposits =
-    QStringLiteral("select isnull(sum(price),0) as yjk from zy_yjk where code=:code");
-const QString kFees = QStringLiteral(
-    "select isnull(sum(isnull(fyprice,0)*isnull(fynum,0)),0) as fei from zy_cost where "
-    "code=:code");
-
 const QString kTsql = QStringLiteral(R"(CREATE PROCEDURE zy_out_feiyon
     @code varchar(20),
     @yjk money OUTPUT,
@@ -29,16 +22,6 @@ BEGIN
     SET @sy = @yjk - @fei;
     RETURN 0;
 END)");
-
-std::unique_ptr<ResultSet> embedded(Database& db, ProcedureCall& call) {
-    const Params code{{QStringLiteral(":code"), call.value(u"code").toString()}};
-    const Money deposits = db.query(kDeposits, code)->money(0, 0);
-    const Money fees = db.query(kFees, code)->money(0, 0);
-    call.setValue(u"yjk", deposits.toString(4));
-    call.setValue(u"fei", fees.toString(4));
-    call.setValue(u"sy", (deposits - fees).toString(4));
-    return std::make_unique<ResultSet>();
-}
 
 }  // namespace
 
@@ -95,14 +78,10 @@ QueryUnit queryUnit() {
             [] {
                 Filter dated;
                 dated.days = std::pair{QString(), QString()};
-                return QStringList{dischargedPatients({}).sql,
-                                   dischargedPatients(dated).sql,
-                                   numbersDischarged({}, {}).sql,
-                                   departmentsByCode().sql,
-                                   kDeposits,
-                                   kFees};
+                return QStringList{dischargedPatients({}).sql, dischargedPatients(dated).sql,
+                                   numbersDischarged({}, {}).sql, departmentsByCode().sql};
             },
-            {{QStringLiteral("zy_out_feiyon"), kTsql, embedded}},
+            {sharedProcedure(QStringLiteral("zy_out_feiyon"), kTsql)},
             [](const QString& start, const QString& end) {
                 Filter f;
                 f.days = std::pair{start, end};

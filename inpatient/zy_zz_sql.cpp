@@ -13,20 +13,6 @@ const QString kDeposits = QStringLiteral(
     "where recman like :recman escape '\\' and price > 0 "
     "and convert(char(19),indate,120)>=:s and convert(char(19),indate,120)<=:e");
 
-// Per patient settled by the cashier in the period: the bill and the deposits paid for it
-// (looked up by inpatient number, so only the settled patients' deposits are read).
-const QString kSettlements = QStringLiteral(
-    "select isnull(sum(case when b.deposits > b.bill "
-    "then b.deposits - b.bill else 0 end),0) as zb, "
-    "isnull(sum(case when b.bill > b.deposits "
-    "then b.bill - b.deposits else 0 end),0) as collected, count(*) as n "
-    "from (select c.code, sum(isnull(c.fyprice,0)*isnull(c.fynum,0)) as bill, "
-    "isnull((select sum(y.price) from zy_yjk y where y.code = c.code and y.price > 0),0) "
-    "as deposits from zy_cost c "
-    "where c.fystatus='已结' and c.jzman like :recman escape '\\' "
-    "and convert(char(19),c.jzdate,120)>=:s and convert(char(19),c.jzdate,120)<=:e "
-    "group by c.code) b");
-
 const QString kTsql = QStringLiteral(R"(CREATE PROCEDURE zy_zz
     @startdate varchar(19),
     @enddate varchar(19),
@@ -56,23 +42,6 @@ BEGIN
     RETURN 0;
 END)");
 
-std::unique_ptr<ResultSet> embedded(Database& db, ProcedureCall& call) {
-    const Params params{{QStringLiteral(":recman"), call.value(u"recman").toString()},
-                        {QStringLiteral(":s"), call.value(u"startdate").toString()},
-                        {QStringLiteral(":e"), call.value(u"enddate").toString()}};
-    const auto deposits = db.query(kDeposits, params);
-    const auto settled = db.query(kSettlements, params);
-    QList<QVariantList> rows;
-    if (deposits->integer(u"n") + settled->integer(u"n") > 0) {
-        const Money yjk = deposits->money(u"yjk");
-        const Money zb = settled->money(u"zb");
-        const Money sy = yjk - zb + settled->money(u"collected");
-        rows << QVariantList{yjk.toString(4), zb.toString(4), sy.toString(4)};
-    }
-    return ResultSet::fromRows({QStringLiteral("yjk"), QStringLiteral("zb"), QStringLiteral("sy")},
-                               rows);
-}
-
 }  // namespace
 
 std::unique_ptr<ResultSet> closing(Database& db, const QString& start, const QString& end,
@@ -92,9 +61,9 @@ Statement cashiers() {
 QueryUnit queryUnit() {
     return {QStringLiteral("zy_zz"),
             [] {
-                return QStringList{cashiers().sql, kDeposits, kSettlements};
+                return QStringList{cashiers().sql, kDeposits};
             },
-            {{QStringLiteral("zy_zz"), kTsql, embedded}},
+            {sharedProcedure(QStringLiteral("zy_zz"), kTsql)},
             [](const QString& start, const QString& end) {
                 return Statement{kDeposits,
                                  {{QStringLiteral(":recman"), QStringLiteral("%")},

@@ -1,5 +1,6 @@
 #include "Unit_mzbm_total_sql.h"
 
+#include "crosstab.h"
 #include "database.h"
 #include "dayrange.h"
 #include "storedprocedures.h"
@@ -8,9 +9,9 @@ namespace orbista::feecrosstab {
 
 namespace {
 
-// The server body: the fee names of the period numbered in name order (the same order as the
-// screen's own fee-name list, since both sort with the database's collation), then one
-// summed column per name. Names travel as quoted literals inside the dynamic statement.
+// One row per heading and fee name, the name numbered in name order: the order of the
+// screen's own fee-name list, since both sort with the database's collation. The client
+// turns the rows into the cross table's columns (crosstab.h).
 const QString kTsql = QStringLiteral(R"(CREATE PROCEDURE mz_fenlei_total
     @startdate varchar(10),
     @enddate varchar(10),
@@ -18,74 +19,16 @@ const QString kTsql = QStringLiteral(R"(CREATE PROCEDURE mz_fenlei_total
 AS
 BEGIN
     SET NOCOUNT ON;
-    CREATE TABLE #names (k int IDENTITY(1,1) PRIMARY KEY, fyname varchar(50));
-    INSERT INTO #names (fyname)
-        SELECT DISTINCT fyname FROM mz_cost
-        WHERE convert(char(10),fydate,20)>=@startdate AND convert(char(10),fydate,20)<=@enddate
-        ORDER BY fyname;
-
-    DECLARE @heading nvarchar(100);
-    SET @heading = CASE WHEN @bz = '1' THEN N'ltrim(rtrim(fydoctor))' ELSE N'ltrim(rtrim(fydepa))' END;
-
-    DECLARE @columns nvarchar(max);
-    SET @columns = N'';
-    DECLARE @k int;
-    DECLARE @name varchar(50);
-    DECLARE names_cursor CURSOR LOCAL FAST_FORWARD FOR SELECT k, fyname FROM #names ORDER BY k;
-    OPEN names_cursor;
-    FETCH NEXT FROM names_cursor INTO @k, @name;
-    WHILE @@FETCH_STATUS = 0
-    BEGIN
-        SET @columns = @columns + N', sum(case when fyname '
-            + CASE WHEN @name IS NULL THEN N'is null'
-                   ELSE N'= N''' + replace(@name, '''', '''''') + N'''' END
-            + N' then isnull(fyprice,0) else 0 end) as name' + cast(@k as nvarchar(10));
-        FETCH NEXT FROM names_cursor INTO @k, @name;
-    END
-    CLOSE names_cursor;
-    DEALLOCATE names_cursor;
-
-    DECLARE @sql nvarchar(max);
-    SET @sql = N'select ' + @heading + N' as fydoctor' + @columns
-        + N', sum(isnull(fyprice,0)) as total from mz_cost'
-        + N' where convert(char(10),fydate,20)>=@s and convert(char(10),fydate,20)<=@e'
-        + N' group by ' + @heading + N' order by 1';
-    EXEC sp_executesql @sql, N'@s varchar(10), @e varchar(10)', @s = @startdate, @e = @enddate;
+    SELECT c.fydoctor, dense_rank() OVER (ORDER BY c.fyname) AS k, sum(c.fee) AS amount
+    FROM (SELECT CASE WHEN @bz = '1' THEN ltrim(rtrim(fydoctor))
+                      ELSE ltrim(rtrim(fydepa)) END AS fydoctor,
+                 fyname, isnull(fyprice,0) AS fee
+          FROM mz_cost
+          WHERE convert(char(10),fydate,20)>=@startdate
+            AND convert(char(10),fydate,20)<=@enddate) c
+    GROUP BY c.fydoctor, c.fyname
+    ORDER BY c.fydoctor, k;
 END)");
-
-// The same computation on SQLite, the names bound as parameters.
-std::unique_ptr<ResultSet> embedded(Database& db, ProcedureCall& call) {
-    const QString start = call.value(u"startdate").toString();
-    const QString end = call.value(u"enddate").toString();
-    const bool byDoctor = call.value(u"bz").toString().trimmed() == u"1";
-    const QStringList names = feeNames(db, start, end);
-    const QString heading = byDoctor ? QStringLiteral("ltrim(rtrim(fydoctor))")
-                                     : QStringLiteral("ltrim(rtrim(fydepa))");
-    QString columns;
-    Statement sql = dayRange(QStringLiteral("fydate"), start, end,
-                             DayForm::char20().named(QStringLiteral(":s"), QStringLiteral(":e")));
-    for (int k = 1; k <= names.size(); ++k) {
-        const QString& name = names[k - 1];
-        if (name.isNull()) {
-            columns += QStringLiteral(
-                           ", sum(case when fyname is null then isnull(fyprice,0) "
-                           "else 0 end) as name%1")
-                           .arg(k);
-        } else {
-            columns += QStringLiteral(
-                           ", sum(case when fyname = :n%1 then isnull(fyprice,0) "
-                           "else 0 end) as name%1")
-                           .arg(k);
-            sql.params.append({QStringLiteral(":n%1").arg(k), name});
-        }
-    }
-    sql.sql = QStringLiteral(
-                  "select %1 as fydoctor%2, sum(isnull(fyprice,0)) as total from mz_cost "
-                  "where ")
-                  .arg(heading, columns) +
-              sql.sql + QStringLiteral(" group by %1 order by 1").arg(heading);
-    return db.query(sql);
-}
 
 }  // namespace
 
@@ -124,7 +67,7 @@ QStringList feeNames(Database& db, const QString& startDay, const QString& endDa
 QueryUnit queryUnit() {
     return {QStringLiteral("Unit_mzbm_total"),
             [] { return QStringList{feeNamesStatement({}, {}).sql}; },
-            {{QStringLiteral("mz_fenlei_total"), kTsql, embedded}},
+            {sharedProcedure(QStringLiteral("mz_fenlei_total"), kTsql, crossTabOfNumberedRows)},
             feeNamesStatement};
 }
 

@@ -24,7 +24,9 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0${
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 cd "$build"
 status=0
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" || status=$?
+# The second pass through ODBC (label odbc) runs the same code of the client again; the
+# release build's suite runs it, here it would only double the time.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE odbc || status=$?
 end=$(date +%s)
 echo "sanitize: build $((built - start)) s, tests $((end - built)) s"
 exit "$status"

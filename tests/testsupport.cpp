@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace orbista::test {
 
@@ -20,11 +21,35 @@ QString sourceDir() {
     return qEnvironmentVariable("ORBISTA_SOURCE_DIR");
 }
 
+bool throughOdbc() {
+    return qEnvironmentVariable("ORBISTA_TEST_ODBC") == u"1";
+}
+
+QString odbcConnectionString(const QString& path) {
+    return QStringLiteral("DRIVER={SQLite3};Database=%1;").arg(QFileInfo(path).absoluteFilePath());
+}
+
+void openDatabase(Database& db, const QString& path) {
+    if (!throughOdbc()) {
+        db.openSqlite(path);
+        return;
+    }
+    // SQLite's ODBC driver would make an empty file where none is, as Qt's SQLite driver does.
+    if (!QFileInfo::exists(path)) {
+        QFile create(path);
+        create.open(QIODevice::WriteOnly);
+    }
+    db.openOdbc(odbcConnectionString(path));
+    if (db.dialect() != Dialect::Sqlite) {
+        qFatal("the SQLite ODBC driver was not taken for SQLite");
+    }
+}
+
 std::unique_ptr<Database> freshDatabase(const QTemporaryDir& dir, const QString& fileName) {
     const QString path = dir.filePath(fileName);
     QFile::remove(path);
     auto db = std::make_unique<Database>();
-    db->openSqlite(path);
+    openDatabase(*db, path);
     Transaction t(*db);
     for (const QString& statement : schema::createStatements(Dialect::Sqlite)) {
         db->execute(statement);
@@ -36,9 +61,14 @@ std::unique_ptr<Database> freshDatabase(const QTemporaryDir& dir, const QString&
 void writeSqliteUdl(const QString& dir, const QString& dbFile) {
     QFile f(QDir(dir).filePath(QStringLiteral("orbista.udl")));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        f.write(
-            "[oledb]\n; Everything after this line is an OLE DB initstring\n"
-            "Provider=SQLite;Data Source=");
+        f.write("[oledb]\n; Everything after this line is an OLE DB initstring\n");
+        if (throughOdbc()) {
+            f.write("Provider=MSDASQL.1;Extended Properties=\"");
+            f.write(odbcConnectionString(QDir(dir).absoluteFilePath(dbFile)).toUtf8());
+            f.write("\"\n");
+            return;
+        }
+        f.write("Provider=SQLite;Data Source=");
         f.write(dbFile.toUtf8());
         f.write("\n");
     }

@@ -21,10 +21,19 @@ namespace orbista::test {
 QString freshDir(QTemporaryDir& dir);
 // The repository's root folder (for checked-in files the tests read).
 QString sourceDir();
-// A new SQLite file in `dir` with the whole schema, opened.
+// Whether this run opens its databases through ODBC, as a hospital's client does: the same
+// SQLite files through Qt's ODBC driver and SQLite's ODBC driver (ORBISTA_TEST_ODBC=1, the
+// suite's second pass). Otherwise through Qt's SQLite driver.
+bool throughOdbc();
+// The ODBC connection string that opens the SQLite file `path` (SQLite's ODBC driver).
+QString odbcConnectionString(const QString& path);
+// Opens the SQLite file `path` the way this run opens databases.
+void openDatabase(Database& db, const QString& path);
+// A new SQLite file in `dir` with the whole schema, opened the way this run opens databases.
 std::unique_ptr<Database> freshDatabase(const QTemporaryDir& dir,
                                         const QString& fileName = QStringLiteral("test.db"));
-// Writes an orbista.udl in `dir` naming the SQLite file `dbFile` (relative), as UTF-8.
+// Writes an orbista.udl in `dir` naming the SQLite file `dbFile` (relative to `dir`), as
+// UTF-8: the embedded provider, or in the ODBC pass an ODBC source (MSDASQL) on that file.
 void writeSqliteUdl(const QString& dir, const QString& dbFile);
 
 // The texts laid out on one report page, in layout order.

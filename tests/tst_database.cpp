@@ -1,4 +1,5 @@
 #include "database.h"
+#include "testsupport.h"
 #include "tsqladapter.h"
 #include "workprogress.h"
 #include "workstationlockfixture.h"
@@ -182,7 +183,7 @@ void TestDatabase::init() {
     db_ = std::make_unique<Database>();
     file_ = dir_.filePath(QStringLiteral("t%1.db").arg(QTest::currentTestFunction())) +
             QString::number(QDateTime::currentMSecsSinceEpoch());
-    db_->openSqlite(file_);
+    test::openDatabase(*db_, file_);
     createFixture(*db_);
 }
 
@@ -229,6 +230,10 @@ void TestDatabase::adaptsTsqlForms_data() {
                                       << "name='王'";
     QTest::newRow("getdate") << "getdate()"
                              << "datetime('now','localtime')";
+    QTest::newRow("texts joined") << "'共' + cast(n as varchar(10)) + N'项'"
+                                  << "'共' || cast(n as varchar(10)) || '项'";
+    QTest::newRow("numbers added") << "a.k + 1"
+                                   << "a.k + 1";
 }
 
 void TestDatabase::adaptsTsqlForms() {
@@ -315,6 +320,10 @@ void TestDatabase::sqlSumsOfMoneyAreExact() {
     auto tenths = db_->query(
         QStringLiteral("select sum(isnull(fyprice,0)*isnull(fynum,0)) as s from mz_cost"));
     QCOMPARE(tenths->money(u"s").toString(), QStringLiteral("327.71"));
+    // A sum of whole numbers is a count, and reads as one.
+    auto lines = db_->query(
+        QStringLiteral("select sum(case when fynum > 0 then 1 else 0 end) as n from mz_cost"));
+    QCOMPARE(lines->text(u"n"), QStringLiteral("4"));
 }
 
 void TestDatabase::sqlRoundIsHalfAwayFromZero() {
@@ -456,7 +465,7 @@ void TestDatabase::odbcPathThroughSqliteDriver() {
     }
     Database odbc;
     try {
-        odbc.openOdbc(QStringLiteral("DRIVER={SQLite3};Database=%1;").arg(file), Dialect::Sqlite);
+        odbc.openOdbc(QStringLiteral("DRIVER={SQLite3};Database=%1;").arg(file));
     } catch (const DbError& e) {
         QFAIL(qPrintable(QStringLiteral("SQLite3 ODBC driver (libsqliteodbc) not usable: ") +
                          e.message()));
@@ -496,7 +505,7 @@ void TestDatabase::longOdbcStatementIsCancelledAtTheServer() {
         createFixture(lite);
     }
     Database odbc;
-    odbc.openOdbc(QStringLiteral("DRIVER={SQLite3};Database=%1;").arg(file), Dialect::Sqlite);
+    odbc.openOdbc(QStringLiteral("DRIVER={SQLite3};Database=%1;").arg(file));
     const QString endless = QStringLiteral(
         "with recursive c(x) as (select 1 union all select x+1 from c where x<2000000000) "
         "select count(*) as n from c");

@@ -9,6 +9,7 @@
 #include "outpatientfixture.h"
 #include "screentest.h"
 #include "session.h"
+#include "testsupport.h"
 #include "workstationlockfixture.h"
 
 #include <QLineEdit>
@@ -50,7 +51,7 @@ class TestDatabaseFaults : public QObject {
   private:
     // The income statistics with the fixture's two days queried once, mz_total filled.
     void queryTwoDays(Driver& d);
-    QString file() const { return fx_->db().handle().databaseName(); }
+    QString file() const { return fx_->db().sqliteFile(); }
 
     std::unique_ptr<test::ScreenFixture> fx_;
 };
@@ -192,7 +193,7 @@ void TestDatabaseFaults::connectionBreaksUnderTheRefill() {
 void TestDatabaseFaults::twoWorkstationsRefillingAtOnceKeepTheirOwnRows() {
     Database& first = fx_->db();
     Database second;
-    second.openSqlite(file());
+    test::openDatabase(second, file());
     costtotal::Filter zhang;
     zhang.mode = costtotal::Mode::Cashier;
     zhang.cashier = QStringLiteral("张收");

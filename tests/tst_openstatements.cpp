@@ -7,6 +7,7 @@
 #include "screenregistry.h"
 #include "screens.h"
 #include "session.h"
+#include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -80,7 +81,7 @@ void TestOpenStatements::initTestCase() {
     options.days = 20;
     options.end = QDate::currentDate();
     file_ = demo::generateDemo(options).databasePath;
-    Database::shared().openSqlite(file_);
+    test::openDatabase(Database::shared(), file_);
     Session& s = Session::current();
     s.operatorCode = QStringLiteral("1001");
     s.operatorName = QStringLiteral("周敏");

@@ -131,6 +131,11 @@ void TestResultSets::cellsReadBackAsStored() {
 }
 
 void TestResultSets::aColumnMixingKindsKeepsEach() {
+    if (test::throughOdbc()) {
+        QSKIP(
+            "an ODBC driver hands a column over as one type, its declared one; only SQLite's "
+            "own reads carry each value's kind (SQL Server's columns have one type anyway)");
+    }
     // NULLs before the first value, between values, and kinds changing from row to row.
     auto rs = readColumn(*db_, QStringLiteral("numeric"),
                          {QVariant(), QVariant(), 5, QStringLiteral("备注"), QVariant(), 2.5,
@@ -210,6 +215,10 @@ void TestResultSets::longAndUnusualTexts() {
         (QStringList{longText, emoji, QStringLiteral("x") + QChar(0xFEFF) + QStringLiteral("y"),
                      longText, QStringLiteral("a\nb\tc")}));
     // Bytes that are not UTF-8 read as Qt reads them, without breaking the cells around them.
+    // SQLite's ODBC driver leaves them out on its way to UTF-16 before the client sees them.
+    if (test::throughOdbc()) {
+        return;
+    }
     db_->execute(QStringLiteral("insert into cells (n, v) values (10, cast(x'41ff42' as text))"));
     db_->execute(QStringLiteral("insert into cells (n, v) values (11, 'after')"));
     auto odd = db_->query(QStringLiteral("select v from cells where n >= 10 order by n"));

@@ -56,8 +56,8 @@ class TestScreenFinder : public QObject {
 
 void TestScreenFinder::initTestCase() {
     // The real screens open on the shared connection: a database with the whole schema.
-    const QString file = test::freshDatabase(dir_)->handle().databaseName();
-    Database::shared().openSqlite(file);
+    const QString file = test::freshDatabase(dir_)->sqliteFile();
+    test::openDatabase(Database::shared(), file);
     Session::current().operatorName = QStringLiteral("张会计");
     registerAllScreens();
     if (!findScreen(kNoCommand)) {
