@@ -90,7 +90,12 @@ std::unique_ptr<ResultSet> embedded(By by, Database& db, ProcedureCall& call) {
                   "from zy_cost where ")
                   .arg(key, columns) +
               sql.sql + QStringLiteral(" group by %1 order by %1").arg(key);
-    return db.query(sql);
+    // The names travel with the rows, so whoever prints them does not ask for them again.
+    auto rows = db.query(sql);
+    for (int k = 1; k <= types.size(); ++k) {
+        rows->setColumnCaption(rows->columnIndex(QStringLiteral("name%1").arg(k)), types[k - 1]);
+    }
+    return rows;
 }
 
 }  // namespace

@@ -84,7 +84,12 @@ std::unique_ptr<ResultSet> embedded(Database& db, ProcedureCall& call) {
                   "where ")
                   .arg(heading, columns) +
               sql.sql + QStringLiteral(" group by %1 order by 1").arg(heading);
-    return db.query(sql);
+    // The names travel with the rows, so whoever prints them does not ask for them again.
+    auto rows = db.query(sql);
+    for (int k = 1; k <= names.size(); ++k) {
+        rows->setColumnCaption(rows->columnIndex(QStringLiteral("name%1").arg(k)), names[k - 1]);
+    }
+    return rows;
 }
 
 }  // namespace
