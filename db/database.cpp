@@ -215,7 +215,7 @@ void Database::close() {
 }
 
 void Database::disconnect() {
-    finishPendingFetch();
+    finishAllStreaming();
     transactions_ = 0;
     transactionLost_ = false;
     if (QSqlDatabase::contains(connectionName_)) {
@@ -244,9 +244,8 @@ void Database::ensureOpen() {
 
 void Database::dropBroken() {
     // Rows still streaming from the broken connection are cut off where they are.
-    if (ResultSet* pending = pendingFetch_) {
-        pending->detach();
-        pendingFetch_ = nullptr;
+    while (!streaming_.empty()) {
+        streaming_.back()->detach();  // takes itself off the list
     }
     const bool inTransaction = transactions_ > 0;
     disconnect();
@@ -258,12 +257,37 @@ QString Database::adapt(const QString& sql) const {
 }
 
 void Database::finishPendingFetch() {
-    // One statement streams at a time (SQL Server without MARS allows no more), so a result
-    // still being read is pulled in completely before the next statement runs.
-    if (ResultSet* pending = pendingFetch_) {
-        pendingFetch_ = nullptr;
-        pending->fetchAll();
+    // One statement streams at a time on SQL Server (no MARS), so a result still being read
+    // is pulled in completely before the next statement runs. SQLite steps several statements
+    // of one connection side by side: a long list keeps arriving while its totals are
+    // computed, and the idle drain reads every open one to its end.
+    if (!streamsOneAtATime()) {
+        return;
     }
+    finishAllStreaming();
+}
+
+void Database::finishAllStreaming() {
+    while (!streaming_.empty()) {
+        ResultSet* pending = streaming_.front();
+        streaming_.erase(streaming_.begin());
+        pending->fetchAll();
+        streamingEnded(pending);
+    }
+}
+
+bool Database::streamsOneAtATime() const {
+    return !isOpen() || sqliteHandle() == nullptr;
+}
+
+void Database::streamingStarted(ResultSet* rows) {
+    if (std::find(streaming_.begin(), streaming_.end(), rows) == streaming_.end()) {
+        streaming_.push_back(rows);
+    }
+}
+
+void Database::streamingEnded(ResultSet* rows) {
+    std::erase(streaming_, rows);
 }
 
 void Database::drainLater(int delayMs) {
@@ -278,28 +302,35 @@ void Database::drainLater(int delayMs) {
 }
 
 void Database::drainSlice() {
-    constexpr qint64 kSliceMs = 25;  // short enough that the screen stays responsive
+    constexpr qint64 kSliceMs = 40;  // short enough that the screen stays responsive
     drainScheduled_ = false;
-    ResultSet* pending = pendingFetch_;
-    if (!pending) {
+    if (streaming_.empty()) {
         return;
     }
+    // The oldest open result first: its read lock has been held the longest.
+    ResultSet* pending = streaming_.front();
     if (odbcStatementRunning() || pending->fetching_) {
         drainLater(10);  // something is running right now: the rest comes after it
         return;
     }
     QElapsedTimer slice;
     slice.start();
+    const auto stillOpen = [this, pending] {
+        return std::find(streaming_.begin(), streaming_.end(), pending) != streaming_.end() &&
+               pending->canFetchMore();
+    };
     try {
-        while (pendingFetch_ == pending && pending->canFetchMore() && slice.elapsed() < kSliceMs) {
+        while (stillOpen() && slice.elapsed() < kSliceMs) {
             pending->fetchMore(1024);
         }
     } catch (const DbError& e) {
         // The rows read so far stay; the statement is closed.
         qWarning("orbista: reading the rest of a result failed: %s", qUtf8Printable(e.message()));
-        return;
     }
-    if (pendingFetch_ == pending && pending->canFetchMore()) {
+    if (!pending->canFetchMore()) {
+        streamingEnded(pending);
+    }
+    if (!streaming_.empty()) {
         drainLater();
     }
 }

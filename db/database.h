@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 class QObject;
 class QSqlError;
@@ -171,7 +172,7 @@ class Database {
     QString adapt(const QString& sql) const;
 
     // True while a result is still being read from the driver (its statement is open).
-    bool hasPendingFetch() const { return pendingFetch_ != nullptr; }
+    bool hasPendingFetch() const { return !streaming_.empty(); }
 
     // The batch that calls a procedure on SQL Server, with its parameters bound by name.
     struct SqlServerCall {
@@ -184,7 +185,13 @@ class Database {
   private:
     friend class ResultSet;
     enum class Access { Read, Write };
+    // Before another statement: a connection that streams one result at a time (SQL Server
+    // without MARS) reads the open one to its end first; SQLite keeps them all open.
     void finishPendingFetch();
+    void finishAllStreaming();
+    bool streamsOneAtATime() const;
+    void streamingStarted(ResultSet* rows);
+    void streamingEnded(ResultSet* rows);
     // A result left partly read is read to its end a slice at a time whenever the event loop
     // is idle, so no statement stays open (holding a read lock against other workstations)
     // while the clerk looks at the first rows.
@@ -223,7 +230,7 @@ class Database {
     QString connectionName_;
     bool added_ = false;  // a Qt connection of ours exists
     Dialect dialect_ = Dialect::Sqlite;
-    ResultSet* pendingFetch_ = nullptr;           // a result still streaming rows from the driver
+    std::vector<ResultSet*> streaming_;           // results still streaming rows from the driver
     std::unique_ptr<QObject> drainTimerContext_;  // ends the scheduled slices with the object
     bool drainScheduled_ = false;
     std::function<void()> reopen_;  // opens the connection again the way it was opened

@@ -101,8 +101,8 @@ void ResultSet::detach() {
         query_.reset();
     }
     sqlite_.reset();
-    if (owner_ && owner_->pendingFetch_ == this) {
-        owner_->pendingFetch_ = nullptr;
+    if (owner_) {
+        owner_->streamingEnded(this);
     }
     owner_ = nullptr;
 }
@@ -115,7 +115,7 @@ int ResultSet::fetchMore(int rows) {
     }
     const FetchGuard guard(fetching_);
     if (owner_) {
-        owner_->pendingFetch_ = this;
+        owner_->streamingStarted(this);
     }
     int arrived = 0;
     while (arrived < rows) {

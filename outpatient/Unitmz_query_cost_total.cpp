@@ -133,9 +133,9 @@ void Tfrmmz_query_cost_total::runQuery() {
         filterBoxOf(filter.mode)->setFocus();
         return;
     }
-    // The grids change only once everything is in: work stopped half-way (or failed)
-    // leaves the screen as it was.
-    charges->fetchAll();
+    // The totals are refilled first: work stopped half-way (or failed) leaves the screen as it
+    // was. Then the new list takes the old one's place and keeps arriving while the clerk
+    // reads its first rows; the old rows are gone before the new ones pile up.
     refill(filter, std::move(charges));
 }
 
