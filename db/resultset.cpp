@@ -38,6 +38,21 @@ QStringList ResultSet::columnNames() const {
     return QStringList(names_.begin(), names_.end());
 }
 
+std::optional<QString> ResultSet::columnCaption(int column) const {
+    if (column < 0 || column >= static_cast<int>(captions_.size())) {
+        return std::nullopt;
+    }
+    return captions_[static_cast<std::size_t>(column)];
+}
+
+void ResultSet::setColumnCaption(int column, const QString& caption) {
+    if (column < 0 || column >= columnCount()) {
+        return;
+    }
+    captions_.resize(static_cast<std::size_t>(columnCount()));
+    captions_[static_cast<std::size_t>(column)] = caption;
+}
+
 int ResultSet::index(QStringView column) const {
     const int i = columnIndex(column);
     if (i < 0) {

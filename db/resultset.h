@@ -36,6 +36,11 @@ class ResultSet {
     // Index of a column by case-insensitive name, or -1.
     int columnIndex(QStringView name) const;
     QStringList columnNames() const;
+    // What a column stands for where its name only tells its place (a cross table's "name1" …
+    // "nameN" stand for the fee names found): given by whoever made the result, nullopt when
+    // not given. A null text stands for NULL (the lines without a name).
+    std::optional<QString> columnCaption(int column) const;
+    void setColumnCaption(int column, const QString& caption);
 
     // --- rows ---
     int recordCount();
@@ -115,6 +120,7 @@ class ResultSet {
 
     std::vector<QString> names_;
     std::vector<ColumnStore> columns_;
+    std::vector<std::optional<QString>> captions_;  // by column; empty until one is given
     struct Product {
         int column, quantity, price;
     };

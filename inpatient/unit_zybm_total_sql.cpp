@@ -19,7 +19,7 @@ QString tsqlOf(const QString& name, const QString& key) {
 AS
 BEGIN
     SET NOCOUNT ON;
-    SELECT %2, dense_rank() OVER (ORDER BY fybigtype) AS k,
+    SELECT %2, dense_rank() OVER (ORDER BY fybigtype) AS k, fybigtype AS name,
            sum(isnull(fyprice,0)*isnull(fynum,0)) AS amount
     FROM zy_cost
     WHERE convert(char(10),jzdate,20)>=@startdate AND convert(char(10),jzdate,20)<=@enddate

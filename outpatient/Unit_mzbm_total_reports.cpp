@@ -84,7 +84,11 @@ void checkAmountColumns(const ResultSet& rows, const QStringList& feeNames) {
 
 void prepareReport(Database& db, ReportLayout& layout, const Source& source,
                    const PrintContext& context, const ResultSet& rows) {
-    const QStringList names = source.columnNames(db, context.startDay, context.endDay);
+    // The procedure's rows name their columns; a server procedure that only numbers them
+    // leaves the names to be asked for.
+    const std::optional<QStringList> carried = groupNamesOf(rows);
+    const QStringList names =
+        carried ? *carried : source.columnNames(db, context.startDay, context.endDay);
     checkAmountColumns(rows, names);
     fillReport(layout, source, context, names);
 }

@@ -33,6 +33,7 @@ struct Source {
     QString keyCaption;   // "部门" or "医生"
     QString totalMask{};  // the total field's mask when not the table's own
     std::function<std::unique_ptr<ResultSet>(Database&, const QString&, const QString&)> rows;
+    // The names of the amount columns, for rows that came without them.
     std::function<QStringList(Database&, const QString&, const QString&)> columnNames;
 };
 // The outpatient tables: mz_fenlei_total and the period's fee names.
@@ -47,8 +48,9 @@ void buildReport(report::ReportLayout& layout);
 void fillReport(report::ReportLayout& layout, const Source& source, const PrintTexts& texts,
                 const QStringList& feeNames);
 
-// Reads the period's fee names, checks the procedure's rows against them and fills the
-// layout (bound to `rows`) for printing.
+// Takes the period's fee names from the procedure's rows (asking for them only when the rows
+// came without them), checks the rows against them and fills the layout (bound to `rows`)
+// for printing.
 void prepareReport(Database& db, report::ReportLayout& layout, const Source& source,
                    const report::PrintContext& context, const ResultSet& rows);
 

@@ -19,7 +19,8 @@ const QString kTsql = QStringLiteral(R"(CREATE PROCEDURE mz_fenlei_total
 AS
 BEGIN
     SET NOCOUNT ON;
-    SELECT c.fydoctor, dense_rank() OVER (ORDER BY c.fyname) AS k, sum(c.fee) AS amount
+    SELECT c.fydoctor, dense_rank() OVER (ORDER BY c.fyname) AS k, c.fyname AS name,
+           sum(c.fee) AS amount
     FROM (SELECT CASE WHEN @bz = '1' THEN ltrim(rtrim(fydoctor))
                       ELSE ltrim(rtrim(fydepa)) END AS fydoctor,
                  fyname, isnull(fyprice,0) AS fee

@@ -1,6 +1,7 @@
 #include "crosstabcolumns.h"
 
 #include "reportlayout.h"
+#include "resultset.h"
 
 namespace orbista::report {
 
@@ -14,6 +15,25 @@ Band& bandOrDefault(ReportLayout& layout, BandKind kind, double heightPx) {
 }
 
 }  // namespace
+
+std::optional<QStringList> groupNamesOf(const ResultSet& rows) {
+    QStringList names;
+    for (int k = 1;; ++k) {
+        const int column = rows.columnIndex(QStringLiteral("name") + QString::number(k));
+        if (column < 0) {
+            break;
+        }
+        const std::optional<QString> caption = rows.columnCaption(column);
+        if (!caption) {
+            return std::nullopt;
+        }
+        names << *caption;
+    }
+    if (names.isEmpty()) {
+        return std::nullopt;
+    }
+    return names;
+}
 
 void buildCrossTabColumns(ReportLayout& layout, const CrossTabColumns& columns) {
     using namespace crosstab;

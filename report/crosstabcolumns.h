@@ -3,6 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+namespace orbista {
+class ResultSet;
+}
+
 namespace orbista::report {
 
 class ReportLayout;
@@ -15,6 +21,11 @@ struct CrossTabColumns {
     QString firstCaption;    // its caption: "部门" or "医生"
     QString totalMask{};     // the "total" field's mask when not the table's own
 };
+
+// The group names that came with a cross table's rows: the captions of "name1" … "nameN", in
+// order. nullopt when the rows came without them (a procedure that only numbers its columns),
+// and the names must be asked for.
+std::optional<QStringList> groupNamesOf(const ResultSet& rows);
 
 // Geometry of the run-time columns, in report pixels from the band's left edge.
 namespace crosstab {

@@ -3,10 +3,12 @@
 #include "textfit.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orbista::report {
@@ -24,6 +26,38 @@ QFont deviceFont(const FontSpec& fontDef, double pxPerMm, int deviceDpi) {
     const double px = fontDef.pointSize * kMmPerPoint * pxPerMm;
     font.setPointSizeF(std::max(0.1, px * 72.0 / deviceDpi));
     return font;
+}
+
+// A text that Qt would lay out as one line, left or right in the middle of its frame, drawn
+// from its baseline instead: Qt's call for a text in a frame lays out a paragraph for every
+// text, most of the time a long listing takes to draw. Lines broken or cut, tabs and blanks at
+// either end (where Qt's rules for blanks come in) and other alignments keep that call.
+bool drawsFromBaseline(const PageText& t) {
+    const Qt::Alignment horizontal = t.alignment & Qt::AlignHorizontal_Mask;
+    if ((t.alignment & Qt::AlignVertical_Mask) != Qt::AlignVCenter ||
+        (horizontal != Qt::AlignLeft && horizontal != Qt::AlignRight)) {
+        return false;
+    }
+    const QString& text = t.text;
+    if (text.isEmpty() || text.front().isSpace() || text.back().isSpace()) {
+        return false;
+    }
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\t' || c == QChar(0x9c) ||
+               c == QChar::LineSeparator;
+    });
+}
+
+// Where QPainter::drawText(frame, alignment, text) puts such a line: its height (ascent and
+// descent) centred in the frame, its advance against the frame's left or right edge.
+void drawFromBaseline(QPainter& painter, const QFontMetricsF& metrics, const QRectF& frame,
+                      const PageText& t) {
+    const double top = frame.top() + (frame.height() - metrics.ascent() - metrics.descent()) / 2;
+    double left = frame.left();
+    if (t.alignment & Qt::AlignRight) {
+        left = frame.right() - metrics.horizontalAdvance(t.text);
+    }
+    painter.drawText(QPointF(left, top + metrics.ascent()), t.text);
 }
 
 }  // namespace
@@ -60,10 +94,13 @@ void paintPage(const Page& page, QPainter& painter, const QRectF& target) {
     }
 
     std::vector<QFont> fonts;
+    std::vector<QFontMetricsF> metrics;
     fonts.reserve(page.style->fonts.size());
+    metrics.reserve(page.style->fonts.size());
     const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
     for (const FontSpec& fontDef : page.style->fonts) {
         fonts.push_back(deviceFont(fontDef, sy, dpi > 0 ? dpi : 96));
+        metrics.emplace_back(fonts.back(), painter.device());
     }
     painter.setPen(Qt::black);
     int currentFont = -1;
@@ -75,7 +112,12 @@ void paintPage(const Page& page, QPainter& painter, const QRectF& target) {
             painter.setFont(fonts[t.font]);
             currentFont = t.font;
         }
-        painter.drawText(map(t.rect), static_cast<int>(t.alignment | Qt::TextDontClip), t.text);
+        if (currentFont >= 0 && drawsFromBaseline(t)) {
+            drawFromBaseline(painter, metrics[static_cast<std::size_t>(currentFont)], map(t.rect),
+                             t);
+        } else {
+            painter.drawText(map(t.rect), static_cast<int>(t.alignment | Qt::TextDontClip), t.text);
+        }
     }
     painter.restore();
 }

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace orbista::report {
@@ -34,7 +35,6 @@ struct PreparedItem {
     DisplayMask mask;
     std::optional<Expression> expression;
     Qt::Alignment alignment;
-    bool needsPageCount = false;
     bool money = false;  // a field or expression of money, printed 1,234.56 without a mask
     ValueKind figure = ValueKind::Integer;  // what its numbers are: amounts or counts
     // What the text is part of: the band it prints in, except that captions under a title
@@ -83,13 +83,6 @@ ValueKind kindOfLabel(const QString& text) {
     return isDayText(text) ? ValueKind::Day : ValueKind::Text;
 }
 
-// Where a "page N of M" text waits for M.
-struct Deferred {
-    int page;
-    std::size_t text;
-    const PreparedItem* item;
-};
-
 class Paginator {
   public:
     Paginator(const ReportLayout& layout, const PaginationOptions& options)
@@ -103,7 +96,10 @@ class Paginator {
         now_ = options.now;
     }
 
-    ReportDocument run() {
+    // The document without its pages, and how many there will be: the page breaks depend on
+    // nothing but the band heights and the number of rows, so a dry pass that places no text
+    // finds them.
+    ReportDocument start() {
         if (rows_) {
             rows_->fetchAll();
             rows_->first();
@@ -113,21 +109,28 @@ class Paginator {
         ReportDocument doc;
         doc.title = layout_.titleText();
         doc.zoomPercent = layout_.zoomPercent();
+        doc.style = style_;
         if (rowCount_ > 0 || layout_.printsIfEmpty()) {
+            dry_ = true;
             layOut();
+            dry_ = false;
         }
-        for (const Deferred& d : deferred_) {
-            QString text = pageText(*d.item, pages_[d.page].number);
-            callHandler(*d.item, text);
-            fit(*d.item, text, pages_[d.page].texts[d.text]);
+        pageCount_ = pagesStarted_;
+        return doc;
+    }
+
+    // Lays the pages out for real, each handed to `receive` as soon as it is complete.
+    void pages(const std::function<void(Page&&)>& receive) {
+        receive_ = &receive;
+        if (pageCount_ > 0) {
+            layOut();
         }
         if (rows_ && rowCount_ > 0) {
             rows_->last();  // the classic engine leaves its dataset at the end
         }
-        doc.style = style_;
-        doc.pages = std::move(pages_);
-        return doc;
     }
+
+    int pageCount() const { return pageCount_; }
 
   private:
     PreparedBand& band(BandKind kind) { return bands_[static_cast<int>(kind)]; }
@@ -189,9 +192,6 @@ class Paginator {
         p.figure =
             p.money || p.mask.pattern().contains(u'.') ? ValueKind::Amount : ValueKind::Integer;
         if (item.kind() == ItemKind::System) {
-            p.needsPageCount = item.systemData() == SystemData::PageOfPages ||
-                               (item.systemData() == SystemData::PageNumber &&
-                                item.captionText().contains(QStringLiteral("%2")));
             numbersPages_ = numbersPages_ || item.systemData() == SystemData::PageNumber ||
                             item.systemData() == SystemData::PageOfPages;
         }
@@ -275,6 +275,10 @@ class Paginator {
     }
 
     void layOut() {
+        pagesStarted_ = 0;
+        printed_ = 0;
+        current_ = -1;
+        bandSerial_ = 0;
         const PreparedBand& detail = band(BandKind::Detail);
         const double detailHeight = detail.present ? detail.height : 0;
         startPage();
@@ -284,8 +288,10 @@ class Paginator {
                 startPage();
             }
             current_ = row;
-            for (Expression* e : totals_) {
-                e->accumulate(row);
+            if (!dry_) {
+                for (Expression* e : totals_) {
+                    e->accumulate(row);
+                }
             }
             ++printed_;
             ++rowsOnPage_;
@@ -308,14 +314,16 @@ class Paginator {
     int rowAhead() const { return printed_ < rowCount_ ? printed_ : lastRow(); }
 
     void startPage() {
-        Page page;
-        page.style = style_;
-        page.number = static_cast<int>(pages_.size()) + 1;
-        page.texts.reserve(textsPerPage_);
-        pages_.push_back(std::move(page));
+        ++pagesStarted_;
+        page_ = Page{};
+        page_.style = style_;
+        page_.number = pagesStarted_;
+        if (!dry_) {
+            page_.texts.reserve(textsPerPage_);
+        }
         y_ = top_;
         rowsOnPage_ = 0;
-        if (pages_.size() == 1 && band(BandKind::Title).present) {
+        if (pagesStarted_ == 1 && band(BandKind::Title).present) {
             place(band(BandKind::Title), rowAhead());
         }
         if (band(BandKind::PageHeader).present) {
@@ -323,7 +331,7 @@ class Paginator {
         }
         if (band(BandKind::ColumnHeader).present) {
             place(band(BandKind::ColumnHeader), rowAhead());
-        } else if (pages_.size() > 1 && repeatedCaptions_.present) {
+        } else if (pagesStarted_ > 1 && repeatedCaptions_.present) {
             place(repeatedCaptions_, rowAhead());
         }
     }
@@ -339,7 +347,10 @@ class Paginator {
             y_ = pageNumberTop_;
             place(pageNumber_, row);
         }
-        textsPerPage_ = std::max(textsPerPage_, pages_.back().texts.size());
+        if (!dry_) {
+            textsPerPage_ = std::max(textsPerPage_, page_.texts.size());
+            (*receive_)(std::move(page_));
+        }
     }
 
     void callHandler(const PreparedItem& p, QString& text) const {
@@ -357,7 +368,7 @@ class Paginator {
         }
         QString text = pattern;
         text.replace(QStringLiteral("%1"), QString::number(pageNumber));
-        text.replace(QStringLiteral("%2"), QString::number(pages_.size()));
+        text.replace(QStringLiteral("%2"), QString::number(pageCount_));
         return text;
     }
 
@@ -475,7 +486,7 @@ class Paginator {
                 return {QString::number(inDetail ? row + 1 : printed_), ValueKind::Integer};
             case SystemData::PageNumber:
             case SystemData::PageOfPages:
-                return {pageText(p, pages_.back().number)};
+                return {pageText(p, page_.number)};
             case SystemData::Date:
                 return {p.mask.isDate() ? p.mask.format(now_) : dateText_, ValueKind::Day};
             case SystemData::Time:
@@ -501,7 +512,11 @@ class Paginator {
     }
 
     void place(PreparedBand& source, int row) {
-        Page& page = pages_.back();
+        if (dry_) {
+            y_ += source.height;
+            return;
+        }
+        Page& page = page_;
         const bool inDetail = &source == &band(BandKind::Detail);
         ++bandSerial_;
         for (const PreparedItem& p : source.items) {
@@ -539,15 +554,11 @@ class Paginator {
             placed.band = p.role;
             placed.bandSerial = bandSerial_;
             placed.kind = printed.kind;
-            if (p.needsPageCount) {
-                deferred_.push_back({static_cast<int>(pages_.size()) - 1, page.texts.size(), &p});
-            } else {
-                callHandler(p, printed.text);
-                if (item.kind() == ItemKind::Label) {
-                    placed.kind = kindOfLabel(printed.text);
-                }
-                fit(p, std::move(printed.text), placed);
+            callHandler(p, printed.text);
+            if (item.kind() == ItemKind::Label) {
+                placed.kind = kindOfLabel(printed.text);
             }
+            fit(p, std::move(printed.text), placed);
             page.texts.push_back(std::move(placed));
         }
         y_ += source.height;
@@ -621,8 +632,11 @@ class Paginator {
     bool numbersPages_ = false;
     std::vector<signed char> moneyColumns_;  // -1 not yet known, else 0 or 1
     std::vector<Expression*> totals_;
-    std::vector<Page> pages_;
-    std::vector<Deferred> deferred_;
+    Page page_;  // the page being laid out
+    int pagesStarted_ = 0;
+    int pageCount_ = 0;  // known before the first page is laid out
+    bool dry_ = false;   // finding the page breaks only: nothing placed, nothing totalled
+    const std::function<void(Page&&)>* receive_ = nullptr;
     TextMeasure measure_;
     QDateTime now_;
     QString dateText_, timeText_, dateTimeText_;
@@ -640,7 +654,21 @@ class Paginator {
 }  // namespace
 
 ReportDocument paginate(const ReportLayout& layout, const PaginationOptions& options) {
-    return Paginator(layout, options).run();
+    Paginator paginator(layout, options);
+    ReportDocument document = paginator.start();
+    document.pages.reserve(static_cast<std::size_t>(paginator.pageCount()));
+    paginator.pages([&](Page&& page) { document.pages.push_back(std::move(page)); });
+    return document;
+}
+
+int paginateInto(const ReportLayout& layout, PageReceiver& receiver,
+                 const PaginationOptions& options) {
+    Paginator paginator(layout, options);
+    const ReportDocument outline = paginator.start();
+    receiver.begin(outline, paginator.pageCount());
+    paginator.pages([&](Page&& page) { receiver.page(std::move(page)); });
+    receiver.finish();
+    return paginator.pageCount();
 }
 
 }  // namespace orbista::report

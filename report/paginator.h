@@ -38,4 +38,21 @@ struct PaginationOptions {
 // lacks or an expression that does not parse; a handler's exceptions pass through.
 ReportDocument paginate(const ReportLayout& layout, const PaginationOptions& options = {});
 
+// Takes a document's pages one at a time, as they are laid out.
+class PageReceiver {
+  public:
+    virtual ~PageReceiver() = default;
+    // Before the first page: the document without its pages, and how many there will be.
+    virtual void begin(const ReportDocument& outline, int pageCount) = 0;
+    virtual void page(Page&& page) = 0;
+    // After the last page.
+    virtual void finish() = 0;
+};
+
+// The same pages as paginate(), handed over one at a time and not kept, so the memory a
+// document takes does not grow with its pages. The page breaks, and so the page count, are
+// found first from the band heights and the number of rows. Returns the page count.
+int paginateInto(const ReportLayout& layout, PageReceiver& receiver,
+                 const PaginationOptions& options = {});
+
 }  // namespace orbista::report

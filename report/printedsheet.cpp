@@ -277,22 +277,38 @@ std::vector<SheetCell> PrintedSheet::inOrder(const Line& line, bool typed) const
     return cells;
 }
 
+void PrintedSheet::addPage(const Page& page) {
+    std::vector<PageText> band;
+    for (const PageText& t : page.texts) {
+        if (!band.empty() && band.back().bandSerial != t.bandSerial) {
+            add(std::move(band), page.number);
+            band.clear();
+        }
+        band.push_back(t);
+    }
+    if (!band.empty()) {
+        add(std::move(band), page.number);
+    }
+}
+
 void writePrintedSheet(const ReportDocument& document, SheetWriter& out) {
     PrintedSheet sheet(out, document.title);
     for (const Page& page : document.pages) {
-        std::vector<PageText> band;
-        for (const PageText& t : page.texts) {
-            if (!band.empty() && band.back().bandSerial != t.bandSerial) {
-                sheet.add(std::move(band), page.number);
-                band.clear();
-            }
-            band.push_back(t);
-        }
-        if (!band.empty()) {
-            sheet.add(std::move(band), page.number);
-        }
+        sheet.addPage(page);
     }
     sheet.finish();
+}
+
+void SheetPages::begin(const ReportDocument& outline, int) {
+    sheet_ = std::make_unique<PrintedSheet>(out_, outline.title);
+}
+
+void SheetPages::page(Page&& page) {
+    sheet_->addPage(page);
+}
+
+void SheetPages::finish() {
+    sheet_->finish();
 }
 
 }  // namespace orbista::report

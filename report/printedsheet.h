@@ -1,8 +1,10 @@
 #pragma once
 
+#include "paginator.h"
 #include "reportpage.h"
 #include "sheetwriter.h"
 
+#include <memory>
 #include <vector>
 
 namespace orbista::report {
@@ -26,6 +28,8 @@ class PrintedSheet {
 
     // One placed band's texts (all of one bandSerial), on page `pageNumber`.
     void add(std::vector<PageText> texts, int pageNumber);
+    // Every band of one page, in the order they were placed.
+    void addPage(const Page& page);
     void finish();
 
   private:
@@ -54,5 +58,19 @@ class PrintedSheet {
 
 // Writes every band of `document` through a PrintedSheet.
 void writePrintedSheet(const ReportDocument& document, SheetWriter& out);
+
+// Writes pages through a PrintedSheet as pagination hands them over, keeping none.
+class SheetPages : public PageReceiver {
+  public:
+    explicit SheetPages(SheetWriter& out) : out_(out) {}
+
+    void begin(const ReportDocument& outline, int pageCount) override;
+    void page(Page&& page) override;
+    void finish() override;
+
+  private:
+    SheetWriter& out_;
+    std::unique_ptr<PrintedSheet> sheet_;
+};
 
 }  // namespace orbista::report

@@ -37,20 +37,48 @@ void paintAll(const ReportDocument& document, Device& device, QPainter& painter)
 
 }  // namespace
 
+PdfPages::PdfPages(QString path) : path_(std::move(path)) {}
+
+PdfPages::~PdfPages() = default;
+
+void PdfPages::begin(const ReportDocument& outline, int) {
+    writer_ = std::make_unique<QPdfWriter>(path_);
+    writer_->setPageLayout(pageLayoutOf(outline));
+    writer_->setResolution(600);
+    writer_->setTitle(outline.title);
+    writer_->setCreator(QStringLiteral("财务管理子系统"));
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(writer_.get())) {
+        throw ReportError(QStringLiteral("无法写入文件 %1").arg(QFileInfo(path_).fileName()));
+    }
+    first_ = true;
+}
+
+void PdfPages::paint(const Page& page) {
+    if (!first_ && !writer_->newPage()) {
+        throw ReportError(QStringLiteral("无法开始新的一页"));
+    }
+    first_ = false;
+    paintPage(page, *painter_);
+}
+
+void PdfPages::page(Page&& page) {
+    paint(page);
+}
+
+void PdfPages::finish() {
+    if (!painter_->end()) {
+        throw ReportError(QStringLiteral("无法写入文件 %1").arg(QFileInfo(path_).fileName()));
+    }
+}
+
 void writePdf(const ReportDocument& document, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setPageLayout(pageLayoutOf(document));
-    writer.setResolution(600);
-    writer.setTitle(document.title);
-    writer.setCreator(QStringLiteral("财务管理子系统"));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        throw ReportError(QStringLiteral("无法写入文件 %1").arg(QFileInfo(path).fileName()));
+    PdfPages pdf(path);
+    pdf.begin(document, document.pageCount());
+    for (const Page& page : document.pages) {
+        pdf.paint(page);
     }
-    paintAll(document, writer, painter);
-    if (!painter.end()) {
-        throw ReportError(QStringLiteral("无法写入文件 %1").arg(QFileInfo(path).fileName()));
-    }
+    pdf.finish();
 }
 
 void printDocument(const ReportDocument& document, QPrinter& printer) {

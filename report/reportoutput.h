@@ -1,11 +1,16 @@
 #pragma once
 
+#include "paginator.h"
 #include "reportpage.h"
 
 #include <QString>
 
+#include <memory>
+
+class QPainter;
 class QPrinter;
 class QPagedPaintDevice;
+class QPdfWriter;
 
 namespace orbista::report {
 
@@ -13,6 +18,26 @@ namespace orbista::report {
 
 // Writes every page to a PDF file, fonts embedded and text extractable.
 void writePdf(const ReportDocument& document, const QString& path);
+// Paints pages into a PDF file as pagination hands them over, keeping none.
+class PdfPages : public PageReceiver {
+  public:
+    explicit PdfPages(QString path);
+    ~PdfPages() override;
+
+    void begin(const ReportDocument& outline, int pageCount) override;
+    void page(Page&& page) override;
+    void finish() override;
+
+    // The same for pages already laid out.
+    void paint(const Page& page);
+
+  private:
+    QString path_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
+    bool first_ = true;
+};
+
 // Sends every page to a configured printer (paper size and orientation set from the layout).
 void printDocument(const ReportDocument& document, QPrinter& printer);
 // Direct printing: the system's default printer, or, when the environment variable

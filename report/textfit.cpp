@@ -133,6 +133,9 @@ QFont reportFont(const FontSpec& spec) {
     return font;
 }
 
+// Widths kept per face: the captions and names a document repeats, not every figure of it.
+constexpr qsizetype kWidthsKept = 20000;
+
 struct TextMeasure::Face {
     explicit Face(const QFont& font) : metrics(font) {}
     QFontMetricsF metrics;
@@ -172,6 +175,9 @@ double TextMeasure::lineWidthMm(const FontSpec& font, QStringView line) {
         pixels = *it;
     } else {
         pixels = f->metrics.horizontalAdvance(key);
+        if (f->widths.size() >= kWidthsKept) {
+            f->widths.clear();  // a long listing's names and figures rarely come back
+        }
         f->widths.insert(key, pixels);
     }
     return pixels / kMeasuringPixels * em;

@@ -122,9 +122,17 @@ void TestInpatientCrossTab::printedTables() {
     FeeCrossTabScreen dialog(world.db(), variantNamed(screen));
     test::Driver d(&dialog);
     dialog.show();
+    // The categories come with the procedure's rows, found once for the preview.
+    int asked = 0;
+    world.db().setFaultHook([&asked](const QString& sql) {
+        asked += sql.contains(QStringLiteral("distinct fybigtype")) ? 1 : 0;
+        return false;
+    });
     d.setRange(QDate(2026, 3, 1), QDate(2026, 3, 2), "DateTimePicker3", "DateTimePicker4");
     d.click("BitBtn1");
     QCOMPARE(world.prompts().last().kind, QStringLiteral("preview"));
+    QCOMPARE(asked, 1);
+    world.db().setFaultHook({});
     const QStringList texts = test::reportTexts(dialog.QuickRep1());
     QVERIFY(texts.contains(title));
     QVERIFY(texts.contains(QStringLiteral("床位费")));

@@ -91,6 +91,8 @@ class TestOutpatientCrossTabScreen : public QObject {
     void emptyPeriod();
     void manyFeeNamesAllPrintOnAWiderPage();
     void resultNotMatchingItsNamesIsRefused();
+    void feeNamesAreAskedForOnce_data();
+    void feeNamesAreAskedForOnce();
     void startupRegistersScreensAndProcedure();
 
   private:
@@ -277,6 +279,32 @@ void TestOutpatientCrossTabScreen::resultNotMatchingItsNamesIsRefused() {
     QCOMPARE(prompts_->last().kind, QStringLiteral("simple"));
     QCOMPARE(prompts_->last().text, QStringLiteral("数据库统计出错,请重新再试"));
     QVERIFY(!s.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->testAttribute(Qt::WA_SetCursor));
+}
+
+void TestOutpatientCrossTabScreen::feeNamesAreAskedForOnce_data() {
+    QTest::addColumn<QString>("className");
+    QTest::newRow("by department") << QStringLiteral("TForm2");
+    QTest::newRow("by doctor") << QStringLiteral("TForm3");
+}
+
+void TestOutpatientCrossTabScreen::feeNamesAreAskedForOnce() {
+    // The captions come with the procedure's rows: a year's fee names cost as much to find as
+    // the sums, so the preview must not look for them a second time.
+    QFETCH(QString, className);
+    int asked = 0;
+    db_->setFaultHook([&asked](const QString& sql) {
+        asked += sql.contains(QStringLiteral("distinct fyname")) ? 1 : 0;
+        return false;
+    });
+    auto s = screenNamed(className, *db_);
+    s->show();
+    previewDays(*s, QDate(2026, 3, 1), QDate(2026, 3, 2));
+    QCOMPARE(prompts_->last().kind, QStringLiteral("preview"));
+    QCOMPARE(asked, 1);
+    const QStringList texts = test::pageTexts(report::paginate(s->QuickRep1()).pages[0]);
+    for (const char* name : {"化验费", "检查费", "西药费", "总计"}) {
+        QVERIFY2(texts.contains(QString::fromUtf8(name)), name);
+    }
 }
 
 void TestOutpatientCrossTabScreen::startupRegistersScreensAndProcedure() {

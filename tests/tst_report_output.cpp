@@ -6,6 +6,7 @@
 #include "reportoutput.h"
 #include "reportpreview.h"
 #include "resultset.h"
+#include "textfit.h"
 #include "xlsxsheet.h"
 
 #include "fonts.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -76,6 +78,7 @@ class TestReportOutput : public QObject {
     void pdfPagesFollowTheLayoutsPaper_data();
     void pdfPagesFollowTheLayoutsPaper();
     void pageImageShowsTheText();
+    void textsLandWhereTheirFramesPutThem();
     void csvIsThePrintout();
     void xlsxIsThePrintoutWithTypedCells();
     void xlsxCellsHoldWhatWasPrinted_data();
@@ -159,6 +162,65 @@ void TestReportOutput::pageImageShowsTheText() {
         }
     }
     QVERIFY2(dark > 100, qPrintable(QString::number(dark)));
+}
+
+// Texts of one line are drawn from their baseline, not through Qt's layout of a text in a
+// frame; they must land exactly where that puts them, whatever the alignment and script.
+void TestReportOutput::textsLandWhereTheirFramesPutThem() {
+    constexpr double kDpi = 300;
+    auto style = std::make_shared<PageStyle>();
+    style->paperMm = QSizeF(120, 90);
+    style->fonts = {{QStringLiteral("宋体"), 9, false}, {QStringLiteral("宋体"), 12, true}};
+    Page page;
+    page.style = style;
+    const QStringList texts{QStringLiteral("普通病房床位费"),
+                            QStringLiteral("1,234,567.50"),
+                            QStringLiteral("￥-0.45"),
+                            QStringLiteral("2026-11-30 23:59:59"),
+                            QStringLiteral("第 3 页 共 3548 页"),
+                            QStringLiteral("注射用头孢…"),
+                            QStringLiteral("合计:"),
+                            QStringLiteral("0.9%氯化钠注射液 (100ml)")};
+    const Qt::Alignment alignments[] = {
+        Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
+        Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignTop,
+        Qt::AlignLeft | Qt::AlignBottom};
+    double y = 2;
+    for (int k = 0; k < texts.size(); ++k) {
+        for (int a = 0; a < 5; ++a) {
+            PageText t;
+            t.rect = QRectF(2 + a * 23.3, y + 0.13 * a, 22, 5.7);
+            t.text = texts[k];
+            t.font = (k + a) % 2;
+            t.alignment = alignments[a];
+            page.texts.push_back(t);
+        }
+        y += 10.7;
+    }
+    const QImage drawn = renderPageImage(page, kDpi);
+
+    // The same texts through QPainter::drawText(frame, alignment, text).
+    QImage expected(drawn.size(), QImage::Format_RGB32);
+    expected.setDotsPerMeterX(drawn.dotsPerMeterX());
+    expected.setDotsPerMeterY(drawn.dotsPerMeterY());
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    // The paper fills the image, whole pixels wide and high.
+    const double sx = expected.width() / style->paperMm.width();
+    const double sy = expected.height() / style->paperMm.height();
+    for (const PageText& t : page.texts) {
+        const FontSpec& spec = style->fonts[static_cast<std::size_t>(t.font)];
+        QFont font = reportFont(spec);
+        font.setPointSizeF(spec.pointSize / 72.0 * kMmPerInch * sy * 72.0 / expected.logicalDpiY());
+        painter.setFont(font);
+        const QRectF frame(t.rect.x() * sx, t.rect.y() * sy, t.rect.width() * sx,
+                           t.rect.height() * sy);
+        painter.drawText(frame, static_cast<int>(t.alignment | Qt::TextDontClip), t.text);
+    }
+    painter.end();
+    QVERIFY(drawn == expected);
 }
 
 // Title, captions, every printed row and the summary, as printed; no page numbers.

@@ -1,4 +1,5 @@
 #include "crosstabcolumns.h"
+#include "pagepipeline.h"
 #include "paginator.h"
 #include "reporterror.h"
 #include "reportlayout.h"
@@ -78,6 +79,45 @@ double pagePx(double mm) {
     return mmToPx(mm);
 }
 
+// Keeps what it is handed; throws on the page numbered `failOn`, as a full disk would.
+class KeptPages : public PageReceiver {
+  public:
+    explicit KeptPages(int failOn = 0) : failOn_(failOn) {}
+    void begin(const ReportDocument& outline, int pageCount) override {
+        document.title = outline.title;
+        document.style = outline.style;
+        announced = pageCount;
+    }
+    void page(Page&& page) override {
+        if (page.number == failOn_) {
+            throw ReportError(QStringLiteral("磁盘已满"));
+        }
+        document.pages.push_back(std::move(page));
+    }
+    void finish() override { finished = true; }
+
+    ReportDocument document;
+    int announced = -1;
+    bool finished = false;
+
+  private:
+    int failOn_;
+};
+
+// Everything a page prints, in order: its texts with where they stand, and its rules.
+QStringList printedOn(const Page& page) {
+    QStringList printed;
+    for (const PageText& t : page.texts) {
+        printed << QStringLiteral("%1@%2,%3,%4")
+                       .arg(t.text)
+                       .arg(t.rect.left())
+                       .arg(t.rect.top())
+                       .arg(t.font);
+    }
+    printed << QString::number(page.frames.size()) << QString::number(page.lines.size());
+    return printed;
+}
+
 }  // namespace
 
 class TestReportPagination : public QObject {
@@ -97,6 +137,10 @@ class TestReportPagination : public QObject {
     void secondBuildShowsOnlyItsOwnColumns();
     void missingAmountColumnFailsThePreview();
     void hundredThousandRowsPaginate();
+    void pagesHandedOverAreThePaginatedPages_data();
+    void pagesHandedOverAreThePaginatedPages();
+    void failureWhileHandingOverStopsTheLayout_data();
+    void failureWhileHandingOverStopsTheLayout();
     void pagesAreNumberedWhereTheLayoutDoesNot_data();
     void pagesAreNumberedWhereTheLayoutDoesNot();
     void captionsUnderTheTitleRepeatOnLaterPages();
@@ -508,6 +552,75 @@ void TestReportPagination::textsTooWideForTheirCellsAreFittedAndKeptWhole() {
     QVERIFY(drawn.pointSize < 10);
     QVERIFY(measure.fits(drawn, fitted.text, fitted.rect.size()));
     QCOMPARE(doc.style->fonts[static_cast<std::size_t>(short_.font)].pointSize, 10.0);
+}
+
+void TestReportPagination::pagesHandedOverAreThePaginatedPages_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("alongside");
+    // No row, one page exactly full, the summary pushed to a page of its own, many pages.
+    for (const int rows : {0, 38, 36 + 41 * 3 + 40, 500}) {
+        QTest::addRow("%d rows, same thread", rows) << rows << false;
+        QTest::addRow("%d rows, layout beside", rows) << rows << true;
+    }
+}
+
+void TestReportPagination::pagesHandedOverAreThePaginatedPages() {
+    QFETCH(int, rows);
+    QFETCH(bool, alongside);
+    ReportLayout r;
+    buildChargeLayout(r);
+    auto result = chargeRows(rows);
+    r.bind(result.get());
+    PaginationOptions options;
+    options.now = QDateTime(QDate(2026, 3, 1), QTime(9, 30));
+    const ReportDocument whole = paginate(r, options);
+
+    KeptPages kept;
+    const int count =
+        alongside ? paginateAlongside(r, kept, options) : paginateInto(r, kept, options);
+    QCOMPARE(count, whole.pageCount());
+    QCOMPARE(kept.announced, whole.pageCount());
+    QVERIFY(kept.finished);
+    QCOMPARE(kept.document.title, whole.title);
+    QCOMPARE(kept.document.pageCount(), whole.pageCount());
+    for (int i = 0; i < whole.pageCount(); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        QCOMPARE(kept.document.pages[k].number, i + 1);
+        QCOMPARE(printedOn(kept.document.pages[k]), printedOn(whole.pages[k]));
+    }
+    // "第 N 页 / 共 M 页" is right on the first page although the last was not laid out yet.
+    QVERIFY(findText(kept.document.pages.front(),
+                     QStringLiteral("第 1 页 / 共 %1 页").arg(whole.pageCount())));
+}
+
+void TestReportPagination::failureWhileHandingOverStopsTheLayout_data() {
+    QTest::addColumn<bool>("alongside");
+    QTest::addColumn<bool>("badColumn");
+    QTest::newRow("receiver fails, same thread") << false << false;
+    QTest::newRow("receiver fails, layout beside") << true << false;
+    QTest::newRow("layout fails, layout beside") << true << true;
+}
+
+void TestReportPagination::failureWhileHandingOverStopsTheLayout() {
+    QFETCH(bool, alongside);
+    QFETCH(bool, badColumn);
+    ReportLayout r;
+    buildChargeLayout(r);
+    if (badColumn) {
+        r.findBand(BandKind::Detail)->field(QStringLiteral("nosuch"), 120, 0, 20, 6);
+    }
+    auto result = chargeRows(5000);
+    r.bind(result.get());
+    KeptPages failing(3);
+    try {
+        alongside ? paginateAlongside(r, failing) : paginateInto(r, failing);
+        QFAIL("no error");
+    } catch (const ReportError& e) {
+        QCOMPARE(e.message(),
+                 badColumn ? QStringLiteral("结果中没有字段 nosuch") : QStringLiteral("磁盘已满"));
+    }
+    QCOMPARE(failing.document.pageCount(), badColumn ? 0 : 2);
+    QVERIFY(!failing.finished);
 }
 
 QTEST_MAIN(TestReportPagination)

@@ -2,18 +2,21 @@
 
 #include "Unitdm1.h"
 #include "admincommands.h"
+#include "csvsheet.h"
 #include "database.h"
 #include "fileerrors.h"
 #include "operatorlogin.h"
+#include "pagepipeline.h"
 #include "paginator.h"
+#include "printedsheet.h"
 #include "printjob.h"
 #include "printrecord.h"
 #include "reporterror.h"
-#include "reportexport.h"
 #include "reportoutput.h"
 #include "screenregistry.h"
 #include "screens.h"
 #include "session.h"
+#include "xlsxsheet.h"
 
 #include <QDate>
 #include <QDir>
@@ -328,6 +331,41 @@ void writeWhole(const QString& file, const std::function<void(const QString& pat
     }
 }
 
+// What the print record needs of the pages written: their count and the last one.
+struct PagesWritten {
+    int pageCount = 0;
+    report::ReportDocument lastPage;  // no page, or the last alone
+};
+
+// Lays the printout out a page at a time into `output`, keeping the last page.
+PagesWritten writePages(const report::ReportLayout& layout, report::PageReceiver& output,
+                        QTextStream& err) {
+    class Keeper : public report::PageReceiver {
+      public:
+        Keeper(report::PageReceiver& output, QTextStream& err) : output_(output), err_(err) {}
+        void begin(const report::ReportDocument& outline, int pageCount) override {
+            err_ << QStringLiteral("排版完成，共 %1 页\n").arg(pageCount);
+            err_.flush();
+            kept.pageCount = pageCount;
+            output_.begin(outline, pageCount);
+        }
+        void page(report::Page&& page) override {
+            if (page.number == kept.pageCount) {
+                kept.lastPage.pages.push_back(page);
+            }
+            output_.page(std::move(page));
+        }
+        void finish() override { output_.finish(); }
+        PagesWritten kept;
+
+      private:
+        report::PageReceiver& output_;
+        QTextStream& err_;
+    } keeper(output, err);
+    report::paginateAlongside(layout, keeper);
+    return std::move(keeper.kept);
+}
+
 int exportOne(const Request& r, const Printout& p, const FilterValues& values, QTextStream& err) {
     Database& db = Database::shared();
     const QString file = QFileInfo(r.file).absoluteFilePath();
@@ -354,17 +392,21 @@ int exportOne(const Request& r, const Printout& p, const FilterValues& values, Q
             return kNothing;
         }
         report::ReportLayout& layout = job->layout();
-        const report::ReportDocument document = report::paginate(layout);
-        err << QStringLiteral("排版完成，共 %1 页\n").arg(document.pageCount());
-        err.flush();
+        PagesWritten written;
         writeWhole(file, [&](const QString& path) {
+            std::unique_ptr<report::SheetWriter> sheet;
+            std::unique_ptr<report::PageReceiver> output;
             if (r.format == u"pdf") {
-                report::writePdf(document, path);
-            } else if (r.format == u"xlsx") {
-                report::exportXlsx(document, path);
+                output = std::make_unique<report::PdfPages>(path);
             } else {
-                report::exportCsv(document, path);
+                if (r.format == u"xlsx") {
+                    sheet = std::make_unique<report::XlsxSheetWriter>(path, layout.titleText());
+                } else {
+                    sheet = std::make_unique<report::CsvSheetWriter>(path);
+                }
+                output = std::make_unique<report::SheetPages>(*sheet);
             }
+            written = writePages(layout, *output, err);
         });
         err << QStringLiteral("已写入 ") << file << '\n';
 
@@ -373,8 +415,8 @@ int exportOne(const Request& r, const Printout& p, const FilterValues& values, Q
         record.screen = r.className;
         record.printout = p.name;
         record.filters = values;
-        record.pages = document.pageCount();
-        record.grandTotal = report::grandTotalText(layout, document);
+        record.pages = written.pageCount;
+        record.grandTotal = report::grandTotalText(layout, written.lastPage);
         record.output = r.format + QStringLiteral(": ") + file;
         const QString unrecorded = report::appendPrintRecord(record);
         if (!unrecorded.isEmpty()) {
