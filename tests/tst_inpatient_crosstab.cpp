@@ -122,10 +122,10 @@ void TestInpatientCrossTab::printedTables() {
     FeeCrossTabScreen dialog(world.db(), variantNamed(screen));
     test::Driver d(&dialog);
     dialog.show();
-    // The categories come with the procedure's rows, found once for the preview.
+    // The categories come with the procedure's rows: the fees are read once for the preview.
     int asked = 0;
     world.db().setFaultHook([&asked](const QString& sql) {
-        asked += sql.contains(QStringLiteral("distinct fybigtype")) ? 1 : 0;
+        asked += sql.contains(QStringLiteral("from zy_cost"), Qt::CaseInsensitive) ? 1 : 0;
         return false;
     });
     d.setRange(QDate(2026, 3, 1), QDate(2026, 3, 2), "DateTimePicker3", "DateTimePicker4");

@@ -289,11 +289,11 @@ void TestOutpatientCrossTabScreen::feeNamesAreAskedForOnce_data() {
 
 void TestOutpatientCrossTabScreen::feeNamesAreAskedForOnce() {
     // The captions come with the procedure's rows: a year's fee names cost as much to find as
-    // the sums, so the preview must not look for them a second time.
+    // the sums, so the preview reads the charges once and does not look for the names again.
     QFETCH(QString, className);
     int asked = 0;
     db_->setFaultHook([&asked](const QString& sql) {
-        asked += sql.contains(QStringLiteral("distinct fyname")) ? 1 : 0;
+        asked += sql.contains(QStringLiteral("from mz_cost"), Qt::CaseInsensitive) ? 1 : 0;
         return false;
     });
     auto s = screenNamed(className, *db_);
