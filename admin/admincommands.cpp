@@ -1,12 +1,12 @@
-#include "admincommands.h"
+#include "admin/admincommands.h"
 
-#include "clientprocedures.h"
-#include "database.h"
-#include "dayindexes.h"
-#include "democommand.h"
-#include "schema.h"
-#include "storedprocedures.h"
-#include "version.h"
+#include "admin/clientprocedures.h"
+#include "admin/democommand.h"
+#include "db/database.h"
+#include "db/dayindexes.h"
+#include "db/schema.h"
+#include "db/storedprocedures.h"
+#include "version/version.h"
 
 #include <algorithm>
 #include <optional>

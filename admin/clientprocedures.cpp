@@ -1,10 +1,10 @@
-#include "clientprocedures.h"
+#include "admin/clientprocedures.h"
 
-#include "financequeries_sql.h"
-#include "inpatientqueries_sql.h"
-#include "outpatientqueries_sql.h"
-#include "pharmacyqueries_sql.h"
-#include "warehousequeries_sql.h"
+#include "finance/financequeries_sql.h"
+#include "inpatient/inpatientqueries_sql.h"
+#include "outpatient/outpatientqueries_sql.h"
+#include "pharmacy/pharmacyqueries_sql.h"
+#include "warehouse/warehousequeries_sql.h"
 
 namespace orbista::admin {
 

@@ -1,7 +1,7 @@
-#include "democommand.h"
+#include "admin/democommand.h"
 
-#include "demogenerator.h"
-#include "tablewriter.h"
+#include "demodata/demogenerator.h"
+#include "demodata/tablewriter.h"
 
 #include <optional>
 

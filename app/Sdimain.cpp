@@ -1,14 +1,15 @@
-#include "Sdimain.h"
+#include "app/Sdimain.h"
+#include "common/waitcursor.h"
 
-#include "Unit_about.h"
-#include "Unitchangepass.h"
-#include "Unitmz_xyf_onland.h"
-#include "artwork.h"
-#include "database.h"
-#include "prompts.h"
-#include "screenfinder.h"
-#include "screenregistry.h"
-#include "session.h"
+#include "app/Unit_about.h"
+#include "app/Unitchangepass.h"
+#include "app/Unitmz_xyf_onland.h"
+#include "app/artwork.h"
+#include "app/screenfinder.h"
+#include "common/prompts.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "screenkit/screenregistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,26 +43,6 @@ struct Separator {
 };
 constexpr Separator kSeparators[] = {{"N40", false}, {"N61", true},  {"N15", false}, {"N32", true},
                                      {"N49", false}, {"N27", false}, {"N24", true}};
-
-// Keeps the hourglass for the life of a command, restoring it however the command ends.
-class HourglassGuard {
-  public:
-    explicit HourglassGuard(bool on) : on_(on) {
-        if (on_) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        }
-    }
-    ~HourglassGuard() {
-        if (on_) {
-            QApplication::restoreOverrideCursor();
-        }
-    }
-    HourglassGuard(const HourglassGuard&) = delete;
-    HourglassGuard& operator=(const HourglassGuard&) = delete;
-
-  private:
-    bool on_;
-};
 
 // Shows the normal pointer while a modal window is up, whatever the command set.
 class NormalCursorWhileShown {
@@ -350,7 +331,7 @@ void Tfrm_query_main::runScreen(const QString& screenClass, bool hourglassCursor
     if (!factory) {
         return;
     }
-    HourglassGuard hourglass(hourglassCursor);
+    WaitCursor hourglass(hourglassCursor);
     QDialog* screen = nullptr;
     try {
         screen = factory(this);
@@ -367,7 +348,7 @@ void Tfrm_query_main::runScreen(const QString& screenClass, bool hourglassCursor
 }
 
 void Tfrm_query_main::N6Click() {
-    HourglassGuard hourglass(true);
+    WaitCursor hourglass(true);
     if (relogin_) {
         relogin_(this);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commandtable.h"
+#include "app/commandtable.h"
 
 #include <QMainWindow>
 

@@ -1,4 +1,4 @@
-#include "Unit_about.h"
+#include "app/Unit_about.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,9 @@
-#include "Unitchangepass.h"
+#include "app/Unitchangepass.h"
 
-#include "database.h"
-#include "operatorlogin.h"
-#include "prompts.h"
-#include "session.h"
+#include "app/operatorlogin.h"
+#include "common/prompts.h"
+#include "common/session.h"
+#include "db/database.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "Unitdm1.h"
+#include "app/Unitdm1.h"
 
-#include "database.h"
-#include "prompts.h"
-#include "session.h"
+#include "common/prompts.h"
+#include "common/session.h"
+#include "db/database.h"
 
 namespace orbista {
 

@@ -1,10 +1,10 @@
-#include "Unitmz_xyf_onland.h"
+#include "app/Unitmz_xyf_onland.h"
 
-#include "Unitdm1.h"
-#include "database.h"
-#include "operatorlogin.h"
-#include "prompts.h"
-#include "session.h"
+#include "app/Unitdm1.h"
+#include "app/operatorlogin.h"
+#include "common/prompts.h"
+#include "common/session.h"
+#include "db/database.h"
 
 #include <QApplication>
 #include <QFocusEvent>

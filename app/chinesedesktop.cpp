@@ -1,4 +1,4 @@
-#include "chinesedesktop.h"
+#include "app/chinesedesktop.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "commandtable.h"
+#include "app/commandtable.h"
 
 namespace orbista {
 

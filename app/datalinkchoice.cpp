@@ -1,8 +1,8 @@
-#include "datalinkchoice.h"
+#include "app/datalinkchoice.h"
 
-#include "database.h"
-#include "prompts.h"
-#include "udllocation.h"
+#include "common/prompts.h"
+#include "db/database.h"
+#include "db/udllocation.h"
 
 namespace orbista {
 

@@ -1,6 +1,6 @@
-#include "operatorlogin.h"
+#include "app/operatorlogin.h"
 
-#include "database.h"
+#include "db/database.h"
 
 #include <QDateTime>
 

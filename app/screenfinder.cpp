@@ -1,8 +1,8 @@
-#include "screenfinder.h"
+#include "app/screenfinder.h"
 
-#include "commandtable.h"
-#include "pinyininitials.h"
-#include "screenregistry.h"
+#include "app/commandtable.h"
+#include "common/pinyininitials.h"
+#include "screenkit/screenregistry.h"
 
 #include <QEvent>
 #include <QKeyEvent>

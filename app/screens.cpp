@@ -1,10 +1,10 @@
-#include "screens.h"
+#include "app/screens.h"
 
-#include "financescreens.h"
-#include "inpatientscreens.h"
-#include "outpatientscreens.h"
-#include "pharmacyscreens.h"
-#include "warehousescreens.h"
+#include "finance/financescreens.h"
+#include "inpatient/inpatientscreens.h"
+#include "outpatient/outpatientscreens.h"
+#include "pharmacy/pharmacyscreens.h"
+#include "warehouse/warehousescreens.h"
 
 namespace orbista {
 

@@ -1,13 +1,13 @@
-#include "startup.h"
+#include "app/startup.h"
 
-#include "Sdimain.h"
-#include "Unitmz_xyf_onland.h"
-#include "chinesedesktop.h"
-#include "database.h"
-#include "datalinkchoice.h"
-#include "fonts.h"
-#include "screens.h"
-#include "version.h"
+#include "app/Sdimain.h"
+#include "app/Unitmz_xyf_onland.h"
+#include "app/chinesedesktop.h"
+#include "app/datalinkchoice.h"
+#include "app/screens.h"
+#include "common/fonts.h"
+#include "db/database.h"
+#include "version/version.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -9,10 +9,10 @@
 //   --sqlite3  the shell to compare with (default sqlite3)
 //   --only     time only the listings whose name contains NAME
 
-#include "Unitmz_query_cost_doctor_sql.h"
-#include "Unitzy_query_fyinamn_sql.h"
-#include "database.h"
-#include "sqliteshell.h"
+#include "bench/sqliteshell.h"
+#include "db/database.h"
+#include "inpatient/Unitzy_query_fyinamn_sql.h"
+#include "outpatient/Unitmz_query_cost_doctor_sql.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Times the result grid on a million-row result: how soon the first rows are on screen, and
 // the memory once every row has been fetched.
 //   grid_bench [rows]        (QT_QPA_PLATFORM=offscreen works)
-#include "database.h"
-#include "resultgrid.h"
-#include "schema.h"
+#include "common/resultgrid.h"
+#include "db/database.h"
+#include "db/schema.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

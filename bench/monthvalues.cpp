@@ -1,4 +1,4 @@
-#include "monthvalues.h"
+#include "bench/monthvalues.h"
 
 #include <QRegularExpression>
 #include <QSet>

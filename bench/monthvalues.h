@@ -5,8 +5,8 @@
 // expression gets the month's first or last day (or the whole day's time for the exact-time
 // forms), a pattern matches everything, anything else an empty text.
 
-#include "database.h"
-#include "statement.h"
+#include "db/database.h"
+#include "db/statement.h"
 
 #include <QDate>
 #include <QString>

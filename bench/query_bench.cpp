@@ -19,12 +19,12 @@
 //   --month   the month to time (default: the last full month up to max(fydate) of mz_cost)
 //   --repeat  timed runs per statement after one warm-up run; the median is shown (3)
 
-#include "clientprocedures.h"
-#include "database.h"
-#include "monthvalues.h"
-#include "queryunit.h"
-#include "sqliteshell.h"
-#include "storedprocedures.h"
+#include "admin/clientprocedures.h"
+#include "bench/monthvalues.h"
+#include "bench/sqliteshell.h"
+#include "db/database.h"
+#include "db/queryunit.h"
+#include "db/storedprocedures.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -2,11 +2,11 @@
 // with a running total, then writing every page to PDF. Prints both times and the peak
 // resident memory. Usage: report_bench [rows] [output.pdf]
 
-#include "fonts.h"
-#include "paginator.h"
-#include "reportlayout.h"
-#include "reportoutput.h"
-#include "resultset.h"
+#include "common/fonts.h"
+#include "db/resultset.h"
+#include "report/paginator.h"
+#include "report/reportlayout.h"
+#include "report/reportoutput.h"
 
 #include <QCoreApplication>
 #include <QDir>

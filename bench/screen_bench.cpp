@@ -2,12 +2,12 @@
 // soon its charge list shows rows after 查询, when every row is in, and the memory held after
 // the run and at its peak while a second run replaces the first.
 //   screen_bench DB [from yyyy-mm-dd] [to yyyy-mm-dd]   (QT_QPA_PLATFORM=offscreen works)
-#include "Unitmz_query_cost_total.h"
-#include "database.h"
-#include "datepicker.h"
-#include "prompts.h"
-#include "resultgrid.h"
-#include "session.h"
+#include "common/datepicker.h"
+#include "common/prompts.h"
+#include "common/resultgrid.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "outpatient/Unitmz_query_cost_total.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "sqliteshell.h"
+#include "bench/sqliteshell.h"
 
 #include <QHash>
 #include <QProcess>

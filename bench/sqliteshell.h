@@ -3,8 +3,8 @@
 // The sqlite3 shell beside the database layer: the same statement as the shell would be given
 // it, and the shell's own timing of it.
 
-#include "database.h"
-#include "statement.h"
+#include "db/database.h"
+#include "db/statement.h"
 
 #include <QString>
 

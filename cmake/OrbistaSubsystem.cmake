@@ -8,7 +8,7 @@ function(orbista_subsystem name)
   file(GLOB sql_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_sql.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/*_sql.h)
   add_library(orbista_${name}_sql STATIC ${sql_sources})
-  target_include_directories(orbista_${name}_sql PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(orbista_${name}_sql PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(orbista_${name}_sql PUBLIC orbista_db)
 
   file(GLOB screen_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp

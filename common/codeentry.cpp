@@ -1,6 +1,6 @@
-#include "codeentry.h"
+#include "common/codeentry.h"
 
-#include "database.h"
+#include "db/database.h"
 
 #include <QComboBox>
 

@@ -1,4 +1,4 @@
-#include "daterange.h"
+#include "common/daterange.h"
 
 namespace orbista {
 

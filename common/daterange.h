@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dayrange.h"
+#include "db/dayrange.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "fileerrors.h"
+#include "common/fileerrors.h"
 
 #include <cerrno>
 #include <cstring>

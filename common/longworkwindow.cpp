@@ -1,4 +1,4 @@
-#include "longworkwindow.h"
+#include "common/longworkwindow.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workprogress.h"
+#include "db/workprogress.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

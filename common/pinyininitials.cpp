@@ -1,4 +1,4 @@
-#include "pinyininitials.h"
+#include "common/pinyininitials.h"
 
 #include <QHash>
 

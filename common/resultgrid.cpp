@@ -1,4 +1,5 @@
-#include "resultgrid.h"
+#include "common/resultgrid.h"
+#include "common/waitcursor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -323,9 +324,8 @@ ResultGrid::ResultGrid(QWidget* parent) : QTableView(parent), model_(new ResultS
     horizontalHeader()->setSectionsClickable(true);
     connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [this](int section, Qt::SortOrder order) {
-                QApplication::setOverrideCursor(Qt::WaitCursor);
+                const WaitCursor wait;
                 model_->sort(section, order);
-                QApplication::restoreOverrideCursor();
             });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {

@@ -1,4 +1,4 @@
-#include "textroutines.h"
+#include "common/textroutines.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "columnstore.h"
+#include "db/columnstore.h"
 
 #include <QHash>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
-#include "crosstab.h"
+#include "db/crosstab.h"
 
-#include "money.h"
+#include "db/money.h"
 
 #include <QList>
 #include <QVariant>

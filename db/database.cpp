@@ -1,10 +1,10 @@
-#include "database.h"
+#include "db/database.h"
 
-#include "dayindexes.h"
-#include "odbcexec.h"
-#include "sqlitefunctions.h"
-#include "tsqladapter.h"
-#include "workprogress.h"
+#include "db/dayindexes.h"
+#include "db/odbcexec.h"
+#include "db/sqlitefunctions.h"
+#include "db/tsqladapter.h"
+#include "db/workprogress.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dbfaults.h"
-#include "resultset.h"
-#include "statement.h"
+#include "db/dbfaults.h"
+#include "db/resultset.h"
+#include "db/statement.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "database.h"
-#include "udl.h"
-#include "udllocation.h"
+#include "db/database.h"
+#include "db/udl.h"
+#include "db/udllocation.h"
 
 #include <QFile>
 #include <QFileInfo>

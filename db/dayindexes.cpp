@@ -1,7 +1,7 @@
-#include "dayindexes.h"
+#include "db/dayindexes.h"
 
-#include "queryunit.h"
-#include "storedprocedures.h"
+#include "db/queryunit.h"
+#include "db/storedprocedures.h"
 
 #include <QRegularExpression>
 #include <QSet>

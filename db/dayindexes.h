@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database.h"
-#include "schema.h"
+#include "db/database.h"
+#include "db/schema.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "dayrange.h"
+#include "db/dayrange.h"
 
-#include "database.h"
+#include "db/database.h"
 
 namespace orbista {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statement.h"
+#include "db/statement.h"
 
 #include <QDateTime>
 

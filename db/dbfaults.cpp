@@ -1,4 +1,4 @@
-#include "dbfaults.h"
+#include "db/dbfaults.h"
 
 #include <QSqlError>
 

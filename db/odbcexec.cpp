@@ -1,6 +1,6 @@
-#include "odbcexec.h"
+#include "db/odbcexec.h"
 
-#include "workprogress.h"
+#include "db/workprogress.h"
 
 #include <QSqlQuery>
 #include <QSqlResult>

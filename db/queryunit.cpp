@@ -1,4 +1,4 @@
-#include "queryunit.h"
+#include "db/queryunit.h"
 
 namespace orbista {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "statement.h"
-#include "storedprocedures.h"
+#include "db/statement.h"
+#include "db/storedprocedures.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "resultset.h"
+#include "db/resultset.h"
 
-#include "database.h"
-#include "workprogress.h"
+#include "db/database.h"
+#include "db/workprogress.h"
 
 #include <QSqlError>
 #include <QSqlRecord>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "columnstore.h"
-#include "money.h"
-#include "sqliterows.h"
+#include "db/columnstore.h"
+#include "db/money.h"
+#include "db/sqliterows.h"
 
 #include <QDateTime>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
-#include "schema.h"
+#include "db/schema.h"
 
-#include "dayindexes.h"
+#include "db/dayindexes.h"
 
 namespace orbista::schema {
 

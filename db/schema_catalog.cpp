@@ -1,6 +1,6 @@
 // What a live database holds, compared with the model: the basis of "orbista-admin check".
 
-#include "schema.h"
+#include "db/schema.h"
 
 namespace orbista::schema {
 

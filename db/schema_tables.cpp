@@ -2,7 +2,7 @@
 // names are the hospital's own and must stay exactly as spelled here (mz_total.toatl included).
 // Columns marked ours() are our design: the desks that fill those tables leave them open.
 
-#include "schema.h"
+#include "db/schema.h"
 
 namespace orbista::schema {
 

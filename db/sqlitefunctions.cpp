@@ -1,7 +1,7 @@
-#include "sqlitefunctions.h"
+#include "db/sqlitefunctions.h"
 
-#include "database.h"
-#include "money.h"
+#include "db/database.h"
+#include "db/money.h"
 
 #include <QSqlDriver>
 

@@ -1,6 +1,6 @@
-#include "sqliterows.h"
+#include "db/sqliterows.h"
 
-#include "columnstore.h"
+#include "db/columnstore.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "statement.h"
+#include "db/statement.h"
 
 namespace orbista {
 

@@ -1,6 +1,6 @@
-#include "storedprocedures.h"
+#include "db/storedprocedures.h"
 
-#include "tsqlprocedure.h"
+#include "db/tsqlprocedure.h"
 
 #include <QMap>
 
@@ -27,6 +27,15 @@ void registerStoredProcedure(StoredProcedure procedure) {
 
 QList<StoredProcedure> storedProcedures() {
     return registry().values();
+}
+
+StoredProcedure procedureNamed(const QList<StoredProcedure>& shipped, const QString& name) {
+    for (const StoredProcedure& p : shipped) {
+        if (p.name == name) {
+            return p;
+        }
+    }
+    return {};
 }
 
 QString storedProceduresScript() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database.h"
+#include "db/database.h"
 
 #include <QList>
 #include <QString>
@@ -25,6 +25,8 @@ StoredProcedure sharedProcedure(const QString& name, const QString& tsql, Result
 // the rows. Idempotent.
 void registerStoredProcedure(StoredProcedure procedure);
 QList<StoredProcedure> storedProcedures();
+// The procedure called `name` among `shipped`; an empty one (no name, no bodies) when none is.
+StoredProcedure procedureNamed(const QList<StoredProcedure>& shipped, const QString& name);
 
 // Every shipped procedure's T-SQL, batches separated by "GO" lines, each dropped first.
 QString storedProceduresScript();

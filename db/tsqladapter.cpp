@@ -1,4 +1,4 @@
-#include "tsqladapter.h"
+#include "db/tsqladapter.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "tsqlprocedure.h"
+#include "db/tsqlprocedure.h"
 
-#include "money.h"
+#include "db/money.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
-#include "udllocation.h"
+#include "db/udllocation.h"
 
-#include "database.h"
-#include "udl.h"
+#include "db/database.h"
+#include "db/udl.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "workprogress.h"
+#include "db/workprogress.h"
 
 namespace orbista {
 

@@ -1,4 +1,4 @@
-#include "demoday.h"
+#include "demodata/demoday.h"
 
 #include <algorithm>
 #include <cstdio>

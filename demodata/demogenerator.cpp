@@ -1,13 +1,13 @@
-#include "demogenerator.h"
+#include "demodata/demogenerator.h"
 
-#include "database.h"
-#include "demoday.h"
-#include "inpatientward.h"
-#include "outpatientdesk.h"
-#include "pharmacydesk.h"
-#include "referencewriter.h"
-#include "schema.h"
-#include "warehousedesk.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "demodata/demoday.h"
+#include "demodata/inpatientward.h"
+#include "demodata/outpatientdesk.h"
+#include "demodata/pharmacydesk.h"
+#include "demodata/referencewriter.h"
+#include "demodata/warehousedesk.h"
 
 #include <QDir>
 #include <QElapsedTimer>

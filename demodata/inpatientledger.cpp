@@ -1,7 +1,7 @@
 // The stay's entries in the ledgers: deposits, lock and unlock log lines, the fee lines with
 // their settlement, and the admission register row.
 
-#include "inpatientward.h"
+#include "demodata/inpatientward.h"
 
 namespace orbista::demo {
 

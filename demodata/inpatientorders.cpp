@@ -1,4 +1,4 @@
-#include "inpatientorders.h"
+#include "demodata/inpatientorders.h"
 
 #include <algorithm>
 

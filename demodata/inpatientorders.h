@@ -1,7 +1,7 @@
 #pragma once
 
-#include "demorandom.h"
-#include "referencecatalog.h"
+#include "demodata/demorandom.h"
+#include "demodata/referencecatalog.h"
 
 #include <string>
 #include <vector>

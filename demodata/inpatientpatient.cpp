@@ -1,8 +1,8 @@
 // Who the inpatients are: age, family, work and the admission diagnosis by department.
 
-#include "inpatientward.h"
+#include "demodata/inpatientward.h"
 
-#include "peoplenames.h"
+#include "demodata/peoplenames.h"
 
 namespace orbista::demo {
 

@@ -1,4 +1,4 @@
-#include "inpatientward.h"
+#include "demodata/inpatientward.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "outpatientdesk.h"
+#include "demodata/outpatientdesk.h"
 
 #include <algorithm>
 

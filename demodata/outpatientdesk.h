@@ -1,9 +1,9 @@
 #pragma once
 
-#include "demoday.h"
-#include "outpatientvisit.h"
-#include "referencecatalog.h"
-#include "tablewriter.h"
+#include "demodata/demoday.h"
+#include "demodata/outpatientvisit.h"
+#include "demodata/referencecatalog.h"
+#include "demodata/tablewriter.h"
 
 #include <cstdint>
 #include <optional>

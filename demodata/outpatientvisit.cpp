@@ -1,6 +1,6 @@
-#include "outpatientvisit.h"
+#include "demodata/outpatientvisit.h"
 
-#include "peoplenames.h"
+#include "demodata/peoplenames.h"
 
 #include <algorithm>
 

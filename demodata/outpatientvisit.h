@@ -1,8 +1,8 @@
 #pragma once
 
-#include "demoday.h"
-#include "demorandom.h"
-#include "referencecatalog.h"
+#include "demodata/demoday.h"
+#include "demodata/demorandom.h"
+#include "demodata/referencecatalog.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "peoplenames.h"
+#include "demodata/peoplenames.h"
 
 #include <array>
 

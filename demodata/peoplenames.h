@@ -1,6 +1,6 @@
 #pragma once
 
-#include "demorandom.h"
+#include "demodata/demorandom.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "pharmacydesk.h"
+#include "demodata/pharmacydesk.h"
 
-#include "database.h"
-#include "stockbatch.h"
+#include "db/database.h"
+#include "demodata/stockbatch.h"
 
 #include <QMap>
 

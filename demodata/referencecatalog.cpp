@@ -1,4 +1,4 @@
-#include "referencecatalog.h"
+#include "demodata/referencecatalog.h"
 
 namespace orbista::demo {
 

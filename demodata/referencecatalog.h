@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tablewriter.h"
+#include "demodata/tablewriter.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The drug catalogue: western medicines, Chinese herbal pieces, Chinese patent medicines,
 // sanitary materials and low-value consumables, as a county hospital stocks them.
 
-#include "referencecatalog.h"
+#include "demodata/referencecatalog.h"
 
 #include <cstdio>
 

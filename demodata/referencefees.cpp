@@ -1,8 +1,8 @@
 // The outpatient fee classes and the charging desk's fee list (data_fy_mz).
 
-#include "referencecatalog.h"
+#include "demodata/referencecatalog.h"
 
-#include "demoday.h"
+#include "demodata/demoday.h"
 
 namespace orbista::demo {
 

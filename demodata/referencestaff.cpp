@@ -1,8 +1,8 @@
 // The hospital's departments, doctors and operators: a county hospital of about 600 beds.
 
-#include "referencecatalog.h"
+#include "demodata/referencecatalog.h"
 
-#include "demoday.h"
+#include "demodata/demoday.h"
 
 namespace orbista::demo {
 

@@ -1,4 +1,4 @@
-#include "referencewriter.h"
+#include "demodata/referencewriter.h"
 
 namespace orbista::demo {
 

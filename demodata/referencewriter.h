@@ -1,6 +1,6 @@
 #pragma once
 
-#include "referencecatalog.h"
+#include "demodata/referencecatalog.h"
 
 namespace orbista::demo {
 

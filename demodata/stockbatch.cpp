@@ -1,4 +1,4 @@
-#include "stockbatch.h"
+#include "demodata/stockbatch.h"
 
 namespace orbista::demo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "demoday.h"
-#include "demorandom.h"
+#include "demodata/demoday.h"
+#include "demodata/demorandom.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "tablewriter.h"
+#include "demodata/tablewriter.h"
 
-#include "database.h"
-#include "schema.h"
+#include "db/database.h"
+#include "db/schema.h"
 
 #include <QSqlDriver>
 

@@ -1,6 +1,6 @@
-#include "warehousedesk.h"
+#include "demodata/warehousedesk.h"
 
-#include "stockbatch.h"
+#include "demodata/stockbatch.h"
 
 #include <algorithm>
 #include <string_view>

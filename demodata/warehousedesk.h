@@ -1,9 +1,9 @@
 #pragma once
 
-#include "demoday.h"
-#include "demorandom.h"
-#include "referencecatalog.h"
-#include "tablewriter.h"
+#include "demodata/demoday.h"
+#include "demodata/demorandom.h"
+#include "demodata/referencecatalog.h"
+#include "demodata/tablewriter.h"
 
 #include <cstdint>
 #include <vector>

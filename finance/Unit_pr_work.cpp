@@ -1,10 +1,10 @@
-#include "Unit_pr_work.h"
+#include "finance/Unit_pr_work.h"
 
-#include "Unit_pr_work_reports.h"
-#include "Unit_pr_work_sql.h"
-#include "database.h"
-#include "report.h"
-#include "session.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "finance/Unit_pr_work_reports.h"
+#include "finance/Unit_pr_work_sql.h"
+#include "report/report.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "boundresult.h"
-#include "queryscreen.h"
-#include "reportlayout.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 class QPushButton;
 

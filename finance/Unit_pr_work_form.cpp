@@ -1,7 +1,7 @@
 // The controls of the hospital work detail table and where they sit.
-#include "Unit_pr_work.h"
+#include "finance/Unit_pr_work.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>

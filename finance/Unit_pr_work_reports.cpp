@@ -1,9 +1,9 @@
-#include "Unit_pr_work_reports.h"
+#include "finance/Unit_pr_work_reports.h"
 
-#include "Unit_pr_work_sql.h"
-#include "database.h"
-#include "printjob.h"
-#include "reportkit.h"
+#include "db/database.h"
+#include "finance/Unit_pr_work_sql.h"
+#include "report/reportkit.h"
+#include "screenkit/printjob.h"
 
 namespace orbista::workdetail {
 

@@ -1,9 +1,9 @@
-#include "Unit_pr_work_sql.h"
+#include "finance/Unit_pr_work_sql.h"
 
-#include "database.h"
-#include "feeclasses_sql.h"
-#include "money.h"
-#include "storedprocedures.h"
+#include "db/database.h"
+#include "db/money.h"
+#include "db/storedprocedures.h"
+#include "finance/feeclasses_sql.h"
 
 namespace orbista::workdetail {
 

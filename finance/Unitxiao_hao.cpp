@@ -1,10 +1,10 @@
-#include "Unitxiao_hao.h"
+#include "finance/Unitxiao_hao.h"
 
-#include "Unitxiao_hao_reports.h"
-#include "Unitxiao_hao_sql.h"
-#include "database.h"
-#include "report.h"
-#include "session.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "finance/Unitxiao_hao_reports.h"
+#include "finance/Unitxiao_hao_sql.h"
+#include "report/report.h"
 
 #include <QComboBox>
 #include <QPushButton>

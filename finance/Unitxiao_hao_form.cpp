@@ -1,7 +1,7 @@
 // The controls of the prescription consumption table and where they sit.
-#include "Unitxiao_hao.h"
+#include "finance/Unitxiao_hao.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QComboBox>
 #include <QGroupBox>

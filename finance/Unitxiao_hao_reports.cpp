@@ -1,10 +1,10 @@
-#include "Unitxiao_hao_reports.h"
+#include "finance/Unitxiao_hao_reports.h"
 
-#include "Unitxiao_hao_sql.h"
-#include "database.h"
-#include "printjob.h"
-#include "reportkit.h"
-#include "session.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "finance/Unitxiao_hao_sql.h"
+#include "report/reportkit.h"
+#include "screenkit/printjob.h"
 
 namespace orbista::consumption {
 

@@ -1,8 +1,8 @@
-#include "Unitxiao_hao_sql.h"
+#include "finance/Unitxiao_hao_sql.h"
 
-#include "database.h"
-#include "feeclasses_sql.h"
-#include "storedprocedures.h"
+#include "db/database.h"
+#include "db/storedprocedures.h"
+#include "finance/feeclasses_sql.h"
 
 namespace orbista::consumption {
 

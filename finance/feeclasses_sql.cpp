@@ -1,4 +1,4 @@
-#include "feeclasses_sql.h"
+#include "finance/feeclasses_sql.h"
 
 namespace orbista::feeclasses {
 

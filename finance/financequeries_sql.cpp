@@ -1,8 +1,8 @@
-#include "financequeries_sql.h"
+#include "finance/financequeries_sql.h"
 
-#include "Unit_pr_work_sql.h"
-#include "Unitxiao_hao_sql.h"
-#include "queryunit.h"
+#include "db/queryunit.h"
+#include "finance/Unit_pr_work_sql.h"
+#include "finance/Unitxiao_hao_sql.h"
 
 namespace orbista {
 

@@ -1,12 +1,12 @@
-#include "financescreens.h"
+#include "finance/financescreens.h"
 
-#include "Unit_pr_work.h"
-#include "Unit_pr_work_reports.h"
-#include "Unitxiao_hao.h"
-#include "Unitxiao_hao_reports.h"
-#include "financequeries_sql.h"
-#include "screenfactory.h"
-#include "screenregistry.h"
+#include "finance/Unit_pr_work.h"
+#include "finance/Unit_pr_work_reports.h"
+#include "finance/Unitxiao_hao.h"
+#include "finance/Unitxiao_hao_reports.h"
+#include "finance/financequeries_sql.h"
+#include "screenkit/screenfactory.h"
+#include "screenkit/screenregistry.h"
 
 namespace orbista {
 

@@ -1,6 +1,6 @@
 // The amount in capitals for any amount: eight bytes as ten-thousandths, and the rest as
 // typed text read the way the screens read amounts.
-#include "textroutines.h"
+#include "common/textroutines.h"
 
 #include <QString>
 

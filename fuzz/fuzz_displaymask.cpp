@@ -1,6 +1,6 @@
 // Display masks on any pattern and any amount: the first line of the input is the pattern,
 // the next eight bytes the amount in ten-thousandths, then a date as seconds.
-#include "displaymask.h"
+#include "report/displaymask.h"
 
 #include <QDateTime>
 #include <QTimeZone>

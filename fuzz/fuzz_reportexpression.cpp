@@ -1,8 +1,8 @@
 // Report expressions on any text: parsing either succeeds or throws ReportError; a parsed
 // expression is bound to a small result, totalled over its rows and evaluated on each.
-#include "reporterror.h"
-#include "reportexpression.h"
-#include "resultset.h"
+#include "db/resultset.h"
+#include "report/reporterror.h"
+#include "report/reportexpression.h"
 
 #include <QString>
 

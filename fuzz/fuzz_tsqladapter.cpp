@@ -1,6 +1,6 @@
 // The T-SQL adapter on any statement text: it rewrites or passes through, never crashes or
 // hangs, and leaves string literals alone.
-#include "tsqladapter.h"
+#include "db/tsqladapter.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // The data-link file reader on any bytes: a clear DbError or a data link, never a crash.
-#include "udl.h"
+#include "db/udl.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "U_zy_br_shouru_sumrep.h"
+#include "inpatient/U_zy_br_shouru_sumrep.h"
 
-#include "U_zy_br_shouru_sumrep_sql.h"
-#include "database.h"
-#include "report.h"
-#include "session.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "inpatient/U_zy_br_shouru_sumrep_sql.h"
+#include "report/report.h"
 
 #include <QPushButton>
 

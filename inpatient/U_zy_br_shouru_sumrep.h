@@ -1,9 +1,9 @@
 #pragma once
 
-#include "U_zy_br_shouru_sumrep_reports.h"
-#include "boundresult.h"
-#include "queryscreen.h"
-#include "reportlayout.h"
+#include "inpatient/U_zy_br_shouru_sumrep_reports.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 class QPushButton;
 

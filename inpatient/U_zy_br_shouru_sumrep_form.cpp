@@ -1,7 +1,7 @@
 // The controls of the inpatient income statements and where they sit.
-#include "U_zy_br_shouru_sumrep.h"
+#include "inpatient/U_zy_br_shouru_sumrep.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QVBoxLayout>
 

@@ -1,9 +1,9 @@
-#include "U_zy_br_shouru_sumrep_reports.h"
+#include "inpatient/U_zy_br_shouru_sumrep_reports.h"
 
-#include "U_zy_br_shouru_sumrep_sql.h"
-#include "database.h"
-#include "printjob.h"
-#include "reportkit.h"
+#include "db/database.h"
+#include "inpatient/U_zy_br_shouru_sumrep_sql.h"
+#include "report/reportkit.h"
+#include "screenkit/printjob.h"
 
 namespace orbista::incomestatement {
 

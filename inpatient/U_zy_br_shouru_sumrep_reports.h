@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reportlayout.h"
-#include "screenregistry.h"
+#include "report/reportlayout.h"
+#include "screenkit/screenregistry.h"
 
 namespace orbista::incomestatement {
 

@@ -1,8 +1,8 @@
-#include "U_zy_br_shouru_sumrep_sql.h"
+#include "inpatient/U_zy_br_shouru_sumrep_sql.h"
 
-#include "database.h"
-#include "dayrange.h"
-#include "storedprocedures.h"
+#include "db/database.h"
+#include "db/dayrange.h"
+#include "db/storedprocedures.h"
 
 namespace orbista::incomestatement {
 

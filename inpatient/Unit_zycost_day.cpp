@@ -1,9 +1,9 @@
-#include "Unit_zycost_day.h"
+#include "inpatient/Unit_zycost_day.h"
 
-#include "Unit_zycost_day_reports.h"
-#include "codeentry.h"
-#include "database.h"
-#include "report.h"
+#include "common/codeentry.h"
+#include "db/database.h"
+#include "inpatient/Unit_zycost_day_reports.h"
+#include "report/report.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Unit_zycost_day_sql.h"
-#include "boundresult.h"
-#include "queryscreen.h"
-#include "reportlayout.h"
+#include "inpatient/Unit_zycost_day_sql.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,7 +1,7 @@
 // The controls of the inpatient one-day list and where they sit.
-#include "Unit_zycost_day.h"
+#include "inpatient/Unit_zycost_day.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "Unit_zycost_day_reports.h"
+#include "inpatient/Unit_zycost_day_reports.h"
 
-#include "Unit_zycost_day_sql.h"
-#include "database.h"
-#include "printjob.h"
-#include "reportkit.h"
+#include "db/database.h"
+#include "inpatient/Unit_zycost_day_sql.h"
+#include "report/reportkit.h"
+#include "screenkit/printjob.h"
 
 namespace orbista::inpatientday {
 

@@ -1,6 +1,6 @@
-#include "Unit_zycost_day_sql.h"
+#include "inpatient/Unit_zycost_day_sql.h"
 
-#include "dayrange.h"
+#include "db/dayrange.h"
 
 namespace orbista::inpatientday {
 

@@ -1,7 +1,7 @@
-#include "Unitzy_query_changedepa.h"
+#include "inpatient/Unitzy_query_changedepa.h"
 
-#include "codeentry.h"
-#include "database.h"
+#include "common/codeentry.h"
+#include "db/database.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "Unitzy_query_changedepa_sql.h"
+#include "inpatient/Unitzy_query_changedepa_sql.h"
 
 namespace orbista::transfers {
 

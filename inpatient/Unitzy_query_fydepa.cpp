@@ -1,7 +1,7 @@
-#include "Unitzy_query_fydepa.h"
+#include "inpatient/Unitzy_query_fydepa.h"
 
-#include "codeentry.h"
-#include "database.h"
+#include "common/codeentry.h"
+#include "db/database.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The controls of the department and doctor fee queries and where they sit.
-#include "Unitzy_query_fydepa.h"
+#include "inpatient/Unitzy_query_fydepa.h"
 
-#include "formkit.h"
-#include "recordpanel.h"
+#include "screenkit/formkit.h"
+#include "screenkit/recordpanel.h"
 
 #include <QComboBox>
 #include <QGridLayout>

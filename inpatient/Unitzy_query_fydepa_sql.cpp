@@ -1,7 +1,7 @@
-#include "Unitzy_query_fydepa_sql.h"
+#include "inpatient/Unitzy_query_fydepa_sql.h"
 
-#include "database.h"
-#include "dayrange.h"
+#include "db/database.h"
+#include "db/dayrange.h"
 
 namespace orbista::orderedfees {
 

@@ -1,10 +1,10 @@
-#include "Unitzy_query_fyinamn.h"
+#include "inpatient/Unitzy_query_fyinamn.h"
 
-#include "Unitzy_query_fyinamn_reports.h"
-#include "codeentry.h"
-#include "database.h"
-#include "report.h"
-#include "session.h"
+#include "common/codeentry.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "inpatient/Unitzy_query_fyinamn_reports.h"
+#include "report/report.h"
 
 #include <QComboBox>
 #include <QLineEdit>

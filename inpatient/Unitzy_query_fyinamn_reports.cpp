@@ -1,9 +1,9 @@
-#include "Unitzy_query_fyinamn_reports.h"
+#include "inpatient/Unitzy_query_fyinamn_reports.h"
 
-#include "Unitzy_query_fyinamn_sql.h"
-#include "database.h"
-#include "printjob.h"
-#include "reportkit.h"
+#include "db/database.h"
+#include "inpatient/Unitzy_query_fyinamn_sql.h"
+#include "report/reportkit.h"
+#include "screenkit/printjob.h"
 
 namespace orbista::inpatientfees {
 

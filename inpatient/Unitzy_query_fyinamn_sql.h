@@ -1,7 +1,7 @@
 #pragma once
 
-#include "money.h"
-#include "queryunit.h"
+#include "db/money.h"
+#include "db/queryunit.h"
 
 namespace orbista {
 class Database;

@@ -1,9 +1,9 @@
-#include "Unitzy_query_inman.h"
+#include "inpatient/Unitzy_query_inman.h"
 
-#include "codeentry.h"
-#include "database.h"
-#include "session.h"
-#include "textroutines.h"
+#include "common/codeentry.h"
+#include "common/session.h"
+#include "common/textroutines.h"
+#include "db/database.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Unitzy_query_inman_sql.h"
-#include "boundresult.h"
-#include "queryscreen.h"
+#include "inpatient/Unitzy_query_inman_sql.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 class QCheckBox;
 class QComboBox;

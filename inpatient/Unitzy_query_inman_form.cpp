@@ -1,8 +1,8 @@
 // The controls of the in-hospital patients query and where they sit.
-#include "Unitzy_query_inman.h"
+#include "inpatient/Unitzy_query_inman.h"
 
-#include "formkit.h"
-#include "recordpanel.h"
+#include "screenkit/formkit.h"
+#include "screenkit/recordpanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "Unitzy_query_inman_sql.h"
+#include "inpatient/Unitzy_query_inman_sql.h"
 
 namespace orbista::inpatientlist {
 

@@ -1,8 +1,8 @@
-#include "Unitzy_query_lock.h"
+#include "inpatient/Unitzy_query_lock.h"
 
-#include "codeentry.h"
-#include "database.h"
-#include "session.h"
+#include "common/codeentry.h"
+#include "common/session.h"
+#include "db/database.h"
 
 #include <QComboBox>
 #include <QPushButton>

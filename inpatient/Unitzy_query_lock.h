@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Unitzy_query_lock_sql.h"
-#include "boundresult.h"
-#include "queryscreen.h"
+#include "inpatient/Unitzy_query_lock_sql.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 class QComboBox;
 class QPushButton;

@@ -1,8 +1,8 @@
 // The controls of the fee lock and unlock queries and where they sit.
-#include "Unitzy_query_lock.h"
+#include "inpatient/Unitzy_query_lock.h"
 
-#include "formkit.h"
-#include "recordpanel.h"
+#include "screenkit/formkit.h"
+#include "screenkit/recordpanel.h"
 
 #include <QComboBox>
 #include <QGridLayout>

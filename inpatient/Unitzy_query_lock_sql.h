@@ -1,6 +1,6 @@
 #pragma once
 
-#include "queryunit.h"
+#include "db/queryunit.h"
 
 namespace orbista::feelocks {
 

@@ -1,7 +1,7 @@
 // The controls of the discharged patients query and where they sit.
-#include "Unitzy_query_out.h"
+#include "inpatient/Unitzy_query_out.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

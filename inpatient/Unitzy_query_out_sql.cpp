@@ -1,8 +1,8 @@
-#include "Unitzy_query_out_sql.h"
+#include "inpatient/Unitzy_query_out_sql.h"
 
-#include "database.h"
-#include "dayrange.h"
-#include "storedprocedures.h"
+#include "db/database.h"
+#include "db/dayrange.h"
+#include "db/storedprocedures.h"
 
 namespace orbista::discharges {
 

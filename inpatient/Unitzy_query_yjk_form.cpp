@@ -1,8 +1,8 @@
 // The controls of the deposit query and where they sit.
-#include "Unitzy_query_yjk.h"
+#include "inpatient/Unitzy_query_yjk.h"
 
-#include "formkit.h"
-#include "recordpanel.h"
+#include "screenkit/formkit.h"
+#include "screenkit/recordpanel.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
-#include "Unitzy_shouru_totalquery.h"
+#include "inpatient/Unitzy_shouru_totalquery.h"
 
-#include "Unitzy_shouru_totalquery_reports.h"
-#include "codeentry.h"
-#include "database.h"
-#include "report.h"
+#include "common/codeentry.h"
+#include "db/database.h"
+#include "inpatient/Unitzy_shouru_totalquery_reports.h"
+#include "report/report.h"
 
 #include <QComboBox>
 #include <QPushButton>

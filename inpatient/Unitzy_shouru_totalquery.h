@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Unitzy_shouru_totalquery_sql.h"
-#include "boundresult.h"
-#include "queryscreen.h"
-#include "reportlayout.h"
+#include "inpatient/Unitzy_shouru_totalquery_sql.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 class QComboBox;
 class QPushButton;

@@ -1,7 +1,7 @@
 // The controls of the inpatient income statistics and where they sit.
-#include "Unitzy_shouru_totalquery.h"
+#include "inpatient/Unitzy_shouru_totalquery.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QComboBox>
 #include <QVBoxLayout>

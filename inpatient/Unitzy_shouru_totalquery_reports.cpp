@@ -1,9 +1,9 @@
-#include "Unitzy_shouru_totalquery_reports.h"
+#include "inpatient/Unitzy_shouru_totalquery_reports.h"
 
-#include "Unitzy_shouru_totalquery_sql.h"
-#include "database.h"
-#include "printjob.h"
-#include "reportkit.h"
+#include "db/database.h"
+#include "inpatient/Unitzy_shouru_totalquery_sql.h"
+#include "report/reportkit.h"
+#include "screenkit/printjob.h"
 
 namespace orbista::settledincome {
 

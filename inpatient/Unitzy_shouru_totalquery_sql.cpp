@@ -1,6 +1,6 @@
-#include "Unitzy_shouru_totalquery_sql.h"
+#include "inpatient/Unitzy_shouru_totalquery_sql.h"
 
-#include "dayrange.h"
+#include "db/dayrange.h"
 
 namespace orbista::settledincome {
 

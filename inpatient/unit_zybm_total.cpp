@@ -1,6 +1,6 @@
-#include "unit_zybm_total.h"
+#include "inpatient/unit_zybm_total.h"
 
-#include "unit_zybm_total_sql.h"
+#include "inpatient/unit_zybm_total_sql.h"
 
 namespace orbista {
 

@@ -1,10 +1,10 @@
-#include "zy_zz.h"
+#include "inpatient/zy_zz.h"
 
-#include "codeentry.h"
-#include "database.h"
-#include "report.h"
-#include "session.h"
-#include "zy_zz_reports.h"
+#include "common/codeentry.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "inpatient/zy_zz_reports.h"
+#include "report/report.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "boundresult.h"
-#include "queryscreen.h"
-#include "reportlayout.h"
-#include "zy_zz_sql.h"
+#include "inpatient/zy_zz_sql.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 class QComboBox;
 class QLabel;

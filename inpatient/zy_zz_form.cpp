@@ -1,6 +1,6 @@
 // The controls of the inpatient cashier closing and where they sit.
-#include "formkit.h"
-#include "zy_zz.h"
+#include "inpatient/zy_zz.h"
+#include "screenkit/formkit.h"
 
 #include <QComboBox>
 #include <QGridLayout>

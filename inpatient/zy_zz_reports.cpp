@@ -1,9 +1,9 @@
-#include "zy_zz_reports.h"
+#include "inpatient/zy_zz_reports.h"
 
-#include "database.h"
-#include "printjob.h"
-#include "reportkit.h"
-#include "zy_zz_sql.h"
+#include "db/database.h"
+#include "inpatient/zy_zz_sql.h"
+#include "report/reportkit.h"
+#include "screenkit/printjob.h"
 
 namespace orbista::cashierclosing {
 

@@ -1,65 +1,14 @@
 #pragma once
 
-#include "Unit_mzbm_total_sql.h"
-#include "reportkit.h"
-#include "screenregistry.h"
-
-#include <QString>
-#include <QStringList>
-
-#include <functional>
-#include <memory>
-
-namespace orbista {
-class ResultSet;
-}
+#include "crosstab/feecrosstab.h"
+#include "outpatient/Unit_mzbm_total_sql.h"
 
 namespace orbista::feecrosstab {
 
-// The classic cross table is printed on a custom page 550 mm wide. Its columns sit 100 report
-// pixels apart, so from about 18 fee names on they would run past the right edge: the page
-// then widens to hold every column at its place, as wide as the table needs.
-constexpr double kClassicPageWidthMm = 550;
-constexpr double kPageHeightMm = 297;
-double pageWidthMm(int feeNames);
-
-using PrintTexts = report::PrintContext;
-
-// Where a cross table's rows and columns come from: the outpatient tables by department or
-// doctor, or the inpatient ones (which bring their own procedures).
-struct Source {
-    QString reportName;   // after the hospital name: "门诊费用科室分类"
-    QString keyColumn;    // the row heading column of the procedure's rows
-    QString keyCaption;   // "部门" or "医生"
-    QString totalMask{};  // the total field's mask when not the table's own
-    std::function<std::unique_ptr<ResultSet>(Database&, const QString&, const QString&)> rows;
-    // The names of the amount columns, for rows that came without them.
-    std::function<QStringList(Database&, const QString&, const QString&)> columnNames;
-};
 // The outpatient tables: mz_fenlei_total and the period's fee names.
 Source sourceOf(By by);
 
 // "门诊费用科室分类" or "门诊费用医生分类".
 QString reportName(By by);
-
-// The layout with its title band and the three empty bands the columns go on (QuickRep1).
-void buildReport(report::ReportLayout& layout);
-// Titles, dates, the run-time columns of the period's fee names and the page width.
-void fillReport(report::ReportLayout& layout, const Source& source, const PrintTexts& texts,
-                const QStringList& feeNames);
-
-// Takes the period's fee names from the procedure's rows (asking for them only when the rows
-// came without them), checks the rows against them and fills the layout (bound to `rows`)
-// for printing.
-void prepareReport(Database& db, report::ReportLayout& layout, const Source& source,
-                   const report::PrintContext& context, const ResultSet& rows);
-
-// "QuickRep1" of a cross table, from start and end.
-QList<Printout> printouts(const Source& source);
-
-// Throws report::ReportError unless the procedure's result holds one amount column for each
-// fee name: a charge booked between the procedure and the name list would otherwise put
-// amounts under the wrong captions.
-void checkAmountColumns(const ResultSet& rows, const QStringList& feeNames);
 
 }  // namespace orbista::feecrosstab

@@ -1,9 +1,9 @@
-#include "Unit_mzbm_total_sql.h"
+#include "outpatient/Unit_mzbm_total_sql.h"
 
-#include "crosstab.h"
-#include "database.h"
-#include "dayrange.h"
-#include "storedprocedures.h"
+#include "db/crosstab.h"
+#include "db/database.h"
+#include "db/dayrange.h"
+#include "db/storedprocedures.h"
 
 namespace orbista::feecrosstab {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "queryunit.h"
-#include "resultset.h"
+#include "db/queryunit.h"
+#include "db/resultset.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
-#include "Unit_recman_total.h"
+#include "outpatient/Unit_recman_total.h"
 
-#include "Unit_recman_total_reports.h"
-#include "Unit_recman_total_sql.h"
-#include "database.h"
-#include "report.h"
-#include "session.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "outpatient/Unit_recman_total_reports.h"
+#include "outpatient/Unit_recman_total_sql.h"
+#include "report/report.h"
 
 #include <QComboBox>
 #include <QPushButton>

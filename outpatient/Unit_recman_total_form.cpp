@@ -1,7 +1,7 @@
 // The controls of the cashier's takings and where they sit.
-#include "Unit_recman_total.h"
+#include "outpatient/Unit_recman_total.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QComboBox>
 #include <QGroupBox>

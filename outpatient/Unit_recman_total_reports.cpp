@@ -1,9 +1,9 @@
-#include "Unit_recman_total_reports.h"
+#include "outpatient/Unit_recman_total_reports.h"
 
-#include "Unit_recman_total_sql.h"
-#include "database.h"
-#include "dayrange.h"
-#include "reportlayout.h"
+#include "db/database.h"
+#include "db/dayrange.h"
+#include "outpatient/Unit_recman_total_sql.h"
+#include "report/reportlayout.h"
 
 namespace orbista::cashiertakings {
 

@@ -1,6 +1,6 @@
-#include "Unit_recman_total_sql.h"
+#include "outpatient/Unit_recman_total_sql.h"
 
-#include "dayrange.h"
+#include "db/dayrange.h"
 
 namespace orbista::cashiertakings {
 

@@ -1,9 +1,9 @@
-#include "Unitfrmmz_depa_query.h"
+#include "outpatient/Unitfrmmz_depa_query.h"
 
-#include "Unitfrmmz_depa_query_reports.h"
-#include "database.h"
-#include "printjob.h"
-#include "report.h"
+#include "db/database.h"
+#include "outpatient/Unitfrmmz_depa_query_reports.h"
+#include "report/report.h"
+#include "screenkit/printjob.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Unitfrmmz_depa_query_sql.h"
-#include "boundresult.h"
-#include "queryscreen.h"
-#include "reportlayout.h"
+#include "outpatient/Unitfrmmz_depa_query_sql.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 class QComboBox;
 class QPushButton;

@@ -1,7 +1,7 @@
 // The controls of the department and doctor fee statistics and where they sit.
-#include "Unitfrmmz_depa_query.h"
+#include "outpatient/Unitfrmmz_depa_query.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QComboBox>
 #include <QGroupBox>

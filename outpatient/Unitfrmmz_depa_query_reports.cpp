@@ -1,7 +1,7 @@
-#include "Unitfrmmz_depa_query_reports.h"
+#include "outpatient/Unitfrmmz_depa_query_reports.h"
 
-#include "database.h"
-#include "reportlayout.h"
+#include "db/database.h"
+#include "report/reportlayout.h"
 
 namespace orbista::feestatistics {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Unitfrmmz_depa_query_sql.h"
-#include "reportkit.h"
-#include "screenregistry.h"
+#include "outpatient/Unitfrmmz_depa_query_sql.h"
+#include "report/reportkit.h"
+#include "screenkit/screenregistry.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "Unitfrmmz_depa_query_sql.h"
+#include "outpatient/Unitfrmmz_depa_query_sql.h"
 
-#include "dayrange.h"
+#include "db/dayrange.h"
 
 namespace orbista::feestatistics {
 

@@ -1,10 +1,10 @@
-#include "Unitmz_query_cost_doctor.h"
+#include "outpatient/Unitmz_query_cost_doctor.h"
 
-#include "Unitmz_query_cost_doctor_sql.h"
-#include "codeentry.h"
-#include "database.h"
-#include "printjob.h"
-#include "report.h"
+#include "common/codeentry.h"
+#include "db/database.h"
+#include "outpatient/Unitmz_query_cost_doctor_sql.h"
+#include "report/report.h"
+#include "screenkit/printjob.h"
 
 #include <QComboBox>
 #include <QLabel>

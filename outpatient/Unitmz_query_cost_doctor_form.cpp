@@ -1,7 +1,7 @@
 // The controls of the outpatient doctor income and where they sit.
-#include "Unitmz_query_cost_doctor.h"
+#include "outpatient/Unitmz_query_cost_doctor.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QComboBox>
 #include <QGroupBox>

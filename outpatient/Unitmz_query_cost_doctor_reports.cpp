@@ -1,8 +1,8 @@
-#include "Unitmz_query_cost_doctor_reports.h"
+#include "outpatient/Unitmz_query_cost_doctor_reports.h"
 
-#include "Unitmz_query_cost_doctor_sql.h"
-#include "displaymask.h"
-#include "reportlayout.h"
+#include "outpatient/Unitmz_query_cost_doctor_sql.h"
+#include "report/displaymask.h"
+#include "report/reportlayout.h"
 
 namespace orbista::doctorincome {
 

@@ -1,6 +1,6 @@
-#include "Unitmz_query_cost_doctor_sql.h"
+#include "outpatient/Unitmz_query_cost_doctor_sql.h"
 
-#include "dayrange.h"
+#include "db/dayrange.h"
 
 namespace orbista::doctorincome {
 

@@ -1,7 +1,7 @@
-#include "Unitmz_query_cost_human.h"
+#include "outpatient/Unitmz_query_cost_human.h"
 
-#include "Unitmz_query_cost_human_sql.h"
-#include "database.h"
+#include "db/database.h"
+#include "outpatient/Unitmz_query_cost_human_sql.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The controls of the patient fee query and where they sit.
-#include "Unitmz_query_cost_human.h"
+#include "outpatient/Unitmz_query_cost_human.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QGroupBox>
 #include <QLabel>

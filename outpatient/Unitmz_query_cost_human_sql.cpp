@@ -1,7 +1,7 @@
-#include "Unitmz_query_cost_human_sql.h"
+#include "outpatient/Unitmz_query_cost_human_sql.h"
 
-#include "dayrange.h"
-#include "resultset.h"
+#include "db/dayrange.h"
+#include "db/resultset.h"
 
 namespace orbista::patientfees {
 

@@ -1,7 +1,7 @@
-#include "Unitmz_query_cost_tk.h"
+#include "outpatient/Unitmz_query_cost_tk.h"
 
-#include "Unitmz_query_cost_tk_sql.h"
-#include "database.h"
+#include "db/database.h"
+#include "outpatient/Unitmz_query_cost_tk_sql.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // The controls of the refund query and where they sit.
-#include "Unitmz_query_cost_tk.h"
+#include "outpatient/Unitmz_query_cost_tk.h"
 
-#include "formkit.h"
-#include "recordpanel.h"
+#include "screenkit/formkit.h"
+#include "screenkit/recordpanel.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

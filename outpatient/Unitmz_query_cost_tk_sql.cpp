@@ -1,4 +1,4 @@
-#include "Unitmz_query_cost_tk_sql.h"
+#include "outpatient/Unitmz_query_cost_tk_sql.h"
 
 namespace orbista::refundquery {
 

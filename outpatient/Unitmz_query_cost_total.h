@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Unitmz_query_cost_total_reports.h"
-#include "boundresult.h"
-#include "queryscreen.h"
-#include "reportlayout.h"
+#include "outpatient/Unitmz_query_cost_total_reports.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 // The controls of the outpatient income statistics and where they sit.
-#include "Unitmz_query_cost_total.h"
+#include "outpatient/Unitmz_query_cost_total.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QComboBox>
 #include <QGridLayout>

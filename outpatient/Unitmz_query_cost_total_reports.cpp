@@ -1,8 +1,8 @@
-#include "Unitmz_query_cost_total_reports.h"
+#include "outpatient/Unitmz_query_cost_total_reports.h"
 
-#include "displaymask.h"
-#include "reportlayout.h"
-#include "session.h"
+#include "common/session.h"
+#include "report/displaymask.h"
+#include "report/reportlayout.h"
 
 namespace orbista::costtotal {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Unitmz_query_cost_total_sql.h"
-#include "reportkit.h"
-#include "screenregistry.h"
+#include "outpatient/Unitmz_query_cost_total_sql.h"
+#include "report/reportkit.h"
+#include "screenkit/screenregistry.h"
 
 namespace orbista::costtotal {
 

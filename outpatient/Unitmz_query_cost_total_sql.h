@@ -1,8 +1,8 @@
 #pragma once
 
-#include "database.h"
-#include "money.h"
-#include "queryunit.h"
+#include "db/database.h"
+#include "db/money.h"
+#include "db/queryunit.h"
 
 #include <QString>
 

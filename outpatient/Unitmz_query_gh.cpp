@@ -1,9 +1,9 @@
-#include "Unitmz_query_gh.h"
+#include "outpatient/Unitmz_query_gh.h"
 
-#include "codeentry.h"
-#include "database.h"
-#include "report.h"
-#include "session.h"
+#include "common/codeentry.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "report/report.h"
 
 #include <QComboBox>
 #include <QLabel>

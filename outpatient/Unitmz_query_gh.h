@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Unitmz_query_gh_reports.h"
-#include "Unitmz_query_gh_sql.h"
-#include "boundresult.h"
-#include "queryscreen.h"
-#include "reportlayout.h"
+#include "outpatient/Unitmz_query_gh_reports.h"
+#include "outpatient/Unitmz_query_gh_sql.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 class QComboBox;
 class QLabel;

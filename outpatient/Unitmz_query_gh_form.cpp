@@ -1,8 +1,8 @@
 // The controls of the registration query and where they sit.
-#include "Unitmz_query_gh.h"
+#include "outpatient/Unitmz_query_gh.h"
 
-#include "formkit.h"
-#include "recordpanel.h"
+#include "screenkit/formkit.h"
+#include "screenkit/recordpanel.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
-#include "Unitmz_query_gh_reports.h"
+#include "outpatient/Unitmz_query_gh_reports.h"
 
-#include "Unitmz_query_gh_sql.h"
-#include "reportkit.h"
+#include "outpatient/Unitmz_query_gh_sql.h"
+#include "report/reportkit.h"
 
 namespace orbista::registrationquery {
 

@@ -1,10 +1,10 @@
-#include "Unitmz_query_recman.h"
+#include "outpatient/Unitmz_query_recman.h"
 
-#include "Unitmz_query_recman_reports.h"
-#include "Unitmz_query_recman_sql.h"
-#include "database.h"
-#include "report.h"
-#include "session.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "outpatient/Unitmz_query_recman_reports.h"
+#include "outpatient/Unitmz_query_recman_sql.h"
+#include "report/report.h"
 
 #include <QComboBox>
 #include <QPushButton>

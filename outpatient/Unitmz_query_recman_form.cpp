@@ -1,7 +1,7 @@
 // The controls of the cashier's day and where they sit.
-#include "Unitmz_query_recman.h"
+#include "outpatient/Unitmz_query_recman.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QComboBox>
 #include <QStatusBar>

@@ -1,8 +1,8 @@
-#include "Unitmz_query_recman_reports.h"
+#include "outpatient/Unitmz_query_recman_reports.h"
 
-#include "Unitmz_query_recman_sql.h"
-#include "database.h"
-#include "reportlayout.h"
+#include "db/database.h"
+#include "outpatient/Unitmz_query_recman_sql.h"
+#include "report/reportlayout.h"
 
 namespace orbista::cashierday {
 

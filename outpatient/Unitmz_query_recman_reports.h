@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reportkit.h"
-#include "screenregistry.h"
+#include "report/reportkit.h"
+#include "screenkit/screenregistry.h"
 
 #include <QString>
 

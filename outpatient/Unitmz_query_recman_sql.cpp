@@ -1,6 +1,6 @@
-#include "Unitmz_query_recman_sql.h"
+#include "outpatient/Unitmz_query_recman_sql.h"
 
-#include "dayrange.h"
+#include "db/dayrange.h"
 
 namespace orbista::cashierday {
 

@@ -1,9 +1,9 @@
-#include "Unitmz_yrqd.h"
+#include "outpatient/Unitmz_yrqd.h"
 
-#include "Unitmz_yrqd_sql.h"
-#include "database.h"
-#include "prompts.h"
-#include "report.h"
+#include "common/prompts.h"
+#include "db/database.h"
+#include "outpatient/Unitmz_yrqd_sql.h"
+#include "report/report.h"
 
 #include <QPushButton>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Unitmz_yrqd_reports.h"
-#include "boundresult.h"
-#include "queryscreen.h"
-#include "reportlayout.h"
+#include "outpatient/Unitmz_yrqd_reports.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 class QPushButton;
 

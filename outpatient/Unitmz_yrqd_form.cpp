@@ -1,7 +1,7 @@
 // The controls of the outpatient one-day list and where they sit.
-#include "Unitmz_yrqd.h"
+#include "outpatient/Unitmz_yrqd.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
-#include "Unitmz_yrqd_reports.h"
+#include "outpatient/Unitmz_yrqd_reports.h"
 
-#include "Unitmz_yrqd_sql.h"
-#include "reportkit.h"
+#include "outpatient/Unitmz_yrqd_sql.h"
+#include "report/reportkit.h"
 
 namespace orbista::onedaylist {
 

@@ -1,6 +1,6 @@
-#include "Unitmz_yrqd_sql.h"
+#include "outpatient/Unitmz_yrqd_sql.h"
 
-#include "dayrange.h"
+#include "db/dayrange.h"
 
 namespace orbista::onedaylist {
 

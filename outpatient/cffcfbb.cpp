@@ -1,9 +1,9 @@
-#include "cffcfbb.h"
+#include "outpatient/cffcfbb.h"
 
-#include "cffcfbb_reports.h"
-#include "database.h"
-#include "report.h"
-#include "session.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "outpatient/cffcfbb_reports.h"
+#include "report/report.h"
 
 #include <QPushButton>
 #include <QRadioButton>

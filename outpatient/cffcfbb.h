@@ -1,9 +1,9 @@
 #pragma once
 
-#include "boundresult.h"
-#include "cffcfbb_sql.h"
-#include "queryscreen.h"
-#include "reportlayout.h"
+#include "outpatient/cffcfbb_sql.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 // The controls of the prescription and non-prescription charges and where they sit.
-#include "cffcfbb.h"
+#include "outpatient/cffcfbb.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QGroupBox>
 #include <QRadioButton>

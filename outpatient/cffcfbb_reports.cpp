@@ -1,9 +1,9 @@
-#include "cffcfbb_reports.h"
+#include "outpatient/cffcfbb_reports.h"
 
-#include "database.h"
-#include "displaymask.h"
-#include "reportlayout.h"
-#include "session.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "report/displaymask.h"
+#include "report/reportlayout.h"
 
 namespace orbista::prescriptioncharges {
 

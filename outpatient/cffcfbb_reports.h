@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cffcfbb_sql.h"
-#include "reportkit.h"
-#include "screenregistry.h"
+#include "outpatient/cffcfbb_sql.h"
+#include "report/reportkit.h"
+#include "screenkit/screenregistry.h"
 
 namespace orbista::prescriptioncharges {
 

@@ -1,7 +1,7 @@
-#include "cffcfbb_sql.h"
+#include "outpatient/cffcfbb_sql.h"
 
-#include "dayrange.h"
-#include "resultset.h"
+#include "db/dayrange.h"
+#include "db/resultset.h"
 
 namespace orbista::prescriptioncharges {
 

@@ -1,16 +1,16 @@
-#include "outpatientqueries_sql.h"
+#include "outpatient/outpatientqueries_sql.h"
 
-#include "Unit_mzbm_total_sql.h"
-#include "Unit_recman_total_sql.h"
-#include "Unitfrmmz_depa_query_sql.h"
-#include "Unitmz_query_cost_doctor_sql.h"
-#include "Unitmz_query_cost_human_sql.h"
-#include "Unitmz_query_cost_tk_sql.h"
-#include "Unitmz_query_cost_total_sql.h"
-#include "Unitmz_query_gh_sql.h"
-#include "Unitmz_query_recman_sql.h"
-#include "Unitmz_yrqd_sql.h"
-#include "cffcfbb_sql.h"
+#include "outpatient/Unit_mzbm_total_sql.h"
+#include "outpatient/Unit_recman_total_sql.h"
+#include "outpatient/Unitfrmmz_depa_query_sql.h"
+#include "outpatient/Unitmz_query_cost_doctor_sql.h"
+#include "outpatient/Unitmz_query_cost_human_sql.h"
+#include "outpatient/Unitmz_query_cost_tk_sql.h"
+#include "outpatient/Unitmz_query_cost_total_sql.h"
+#include "outpatient/Unitmz_query_gh_sql.h"
+#include "outpatient/Unitmz_query_recman_sql.h"
+#include "outpatient/Unitmz_yrqd_sql.h"
+#include "outpatient/cffcfbb_sql.h"
 
 namespace orbista {
 

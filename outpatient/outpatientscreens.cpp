@@ -1,24 +1,24 @@
-#include "outpatientscreens.h"
+#include "outpatient/outpatientscreens.h"
 
-#include "Unit_mzbm_total.h"
-#include "Unit_mzbm_total_reports.h"
-#include "Unit_recman_total.h"
-#include "Unit_recman_total_reports.h"
-#include "Unitfrmmz_depa_query.h"
-#include "Unitfrmmz_depa_query_reports.h"
-#include "Unitmz_query_cost_doctor.h"
-#include "Unitmz_query_cost_human.h"
-#include "Unitmz_query_cost_tk.h"
-#include "Unitmz_query_cost_total.h"
-#include "Unitmz_query_gh.h"
-#include "Unitmz_query_recman.h"
-#include "Unitmz_query_recman_reports.h"
-#include "Unitmz_yrqd.h"
-#include "cffcfbb.h"
-#include "cffcfbb_reports.h"
-#include "database.h"
-#include "outpatientqueries_sql.h"
-#include "screenregistry.h"
+#include "db/database.h"
+#include "outpatient/Unit_mzbm_total.h"
+#include "outpatient/Unit_mzbm_total_reports.h"
+#include "outpatient/Unit_recman_total.h"
+#include "outpatient/Unit_recman_total_reports.h"
+#include "outpatient/Unitfrmmz_depa_query.h"
+#include "outpatient/Unitfrmmz_depa_query_reports.h"
+#include "outpatient/Unitmz_query_cost_doctor.h"
+#include "outpatient/Unitmz_query_cost_human.h"
+#include "outpatient/Unitmz_query_cost_tk.h"
+#include "outpatient/Unitmz_query_cost_total.h"
+#include "outpatient/Unitmz_query_gh.h"
+#include "outpatient/Unitmz_query_recman.h"
+#include "outpatient/Unitmz_query_recman_reports.h"
+#include "outpatient/Unitmz_yrqd.h"
+#include "outpatient/cffcfbb.h"
+#include "outpatient/cffcfbb_reports.h"
+#include "outpatient/outpatientqueries_sql.h"
+#include "screenkit/screenregistry.h"
 
 namespace orbista {
 
@@ -56,7 +56,7 @@ void registerOutpatientScreens() {
     registerScreen({QStringLiteral("Tfrmmz_yrqd"), factoryOf<Tfrmmz_yrqd>(),
                     QStringLiteral("Unitmz_yrqd"), onedaylist::printouts(),
                     QStringLiteral("门诊费用一日清单")});
-    for (const FeeCrossTabScreen::Variant& v : FeeCrossTabScreen::variants()) {
+    for (const FeeCrossTabScreen::Variant& v : outpatientCrossTabVariants()) {
         registerScreen(
             {v.className,
              [v](QWidget* owner) { return new FeeCrossTabScreen(Database::shared(), v, owner); },

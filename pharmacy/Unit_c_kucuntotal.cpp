@@ -1,8 +1,8 @@
-#include "Unit_c_kucuntotal.h"
+#include "pharmacy/Unit_c_kucuntotal.h"
 
-#include "database.h"
-#include "report.h"
-#include "resultgrid.h"
+#include "common/resultgrid.h"
+#include "db/database.h"
+#include "report/report.h"
 
 #include <QCheckBox>
 #include <QComboBox>

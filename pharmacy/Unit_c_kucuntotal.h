@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Unit_c_kucuntotal_reports.h"
-#include "boundresult.h"
-#include "queryscreen.h"
-#include "reportlayout.h"
+#include "pharmacy/Unit_c_kucuntotal_reports.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 class QCheckBox;
 class QComboBox;

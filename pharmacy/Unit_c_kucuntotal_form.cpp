@@ -1,8 +1,8 @@
 // The controls of the outpatient pharmacy stock query and where they sit.
-#include "Unit_c_kucuntotal.h"
+#include "pharmacy/Unit_c_kucuntotal.h"
 
-#include "formkit.h"
-#include "resultgrid.h"
+#include "common/resultgrid.h"
+#include "screenkit/formkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Unit_c_kucuntotal_sql.h"
-#include "reportlayout.h"
-#include "screenregistry.h"
+#include "pharmacy/Unit_c_kucuntotal_sql.h"
+#include "report/reportlayout.h"
+#include "screenkit/screenregistry.h"
 
 namespace orbista::outpatientstock {
 

@@ -1,4 +1,4 @@
-#include "Unit_c_kucuntotal_sql.h"
+#include "pharmacy/Unit_c_kucuntotal_sql.h"
 
 namespace orbista::outpatientstock {
 

@@ -1,8 +1,8 @@
-#include "Unit_yfyp_bsquery.h"
+#include "pharmacy/Unit_yfyp_bsquery.h"
 
-#include "database.h"
-#include "report.h"
-#include "resultgrid.h"
+#include "common/resultgrid.h"
+#include "db/database.h"
+#include "report/report.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The controls of the pharmacy loss query and where they sit.
-#include "Unit_yfyp_bsquery.h"
+#include "pharmacy/Unit_yfyp_bsquery.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

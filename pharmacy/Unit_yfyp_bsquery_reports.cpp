@@ -1,9 +1,9 @@
-#include "Unit_yfyp_bsquery_reports.h"
+#include "pharmacy/Unit_yfyp_bsquery_reports.h"
 
-#include "database.h"
-#include "printjob.h"
-#include "reportkit.h"
-#include "session.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "report/reportkit.h"
+#include "screenkit/printjob.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Unit_yfyp_bsquery_sql.h"
-#include "reportlayout.h"
-#include "screenregistry.h"
+#include "pharmacy/Unit_yfyp_bsquery_sql.h"
+#include "report/reportlayout.h"
+#include "screenkit/screenregistry.h"
 
 namespace orbista::pharmacyloss {
 

@@ -1,6 +1,6 @@
-#include "Unit_yfyp_bsquery_sql.h"
+#include "pharmacy/Unit_yfyp_bsquery_sql.h"
 
-#include "dayrange.h"
+#include "db/dayrange.h"
 
 namespace orbista::pharmacyloss {
 

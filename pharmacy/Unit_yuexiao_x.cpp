@@ -1,7 +1,7 @@
-#include "Unit_yuexiao_x.h"
+#include "pharmacy/Unit_yuexiao_x.h"
 
-#include "database.h"
-#include "report.h"
+#include "db/database.h"
+#include "report/report.h"
 
 #include <QComboBox>
 #include <QPushButton>

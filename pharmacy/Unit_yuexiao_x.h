@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Unit_yuexiao_x_reports.h"
-#include "boundresult.h"
-#include "queryscreen.h"
-#include "reportlayout.h"
+#include "pharmacy/Unit_yuexiao_x_reports.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The controls of the monthly sales statements and where they sit.
-#include "Unit_yuexiao_x.h"
+#include "pharmacy/Unit_yuexiao_x.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QComboBox>
 #include <QVBoxLayout>

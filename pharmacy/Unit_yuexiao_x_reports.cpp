@@ -1,11 +1,11 @@
-#include "Unit_yuexiao_x_reports.h"
+#include "pharmacy/Unit_yuexiao_x_reports.h"
 
-#include "database.h"
-#include "displaymask.h"
-#include "printjob.h"
-#include "reportkit.h"
-#include "session.h"
-#include "textroutines.h"
+#include "common/session.h"
+#include "common/textroutines.h"
+#include "db/database.h"
+#include "report/displaymask.h"
+#include "report/reportkit.h"
+#include "screenkit/printjob.h"
 
 #include <QDate>
 

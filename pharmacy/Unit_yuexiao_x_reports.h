@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Unit_yuexiao_x_sql.h"
-#include "reportlayout.h"
-#include "screenregistry.h"
+#include "pharmacy/Unit_yuexiao_x_sql.h"
+#include "report/reportlayout.h"
+#include "screenkit/screenregistry.h"
 
 #include <QList>
 #include <QString>

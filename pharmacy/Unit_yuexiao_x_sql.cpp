@@ -1,7 +1,7 @@
-#include "Unit_yuexiao_x_sql.h"
+#include "pharmacy/Unit_yuexiao_x_sql.h"
 
-#include "database.h"
-#include "pharmacyprocedures_sql.h"
+#include "db/database.h"
+#include "pharmacy/pharmacyprocedures_sql.h"
 
 namespace orbista::monthlysales {
 
@@ -26,12 +26,7 @@ ProcedureCall callOf(Side side, int number, const QString& startDay, const QStri
 }
 
 StoredProcedure shipped(const QString& name) {
-    for (const StoredProcedure& p : pharmacyprocedures::procedures()) {
-        if (p.name == name) {
-            return p;
-        }
-    }
-    return {};
+    return procedureNamed(pharmacyprocedures::procedures(), name);
 }
 
 }  // namespace

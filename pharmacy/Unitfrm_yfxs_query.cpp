@@ -1,7 +1,7 @@
-#include "Unitfrm_yfxs_query.h"
+#include "pharmacy/Unitfrm_yfxs_query.h"
 
-#include "database.h"
-#include "report.h"
+#include "db/database.h"
+#include "report/report.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 // The controls of the pharmacy sales queries and where they sit.
-#include "Unitfrm_yfxs_query.h"
+#include "pharmacy/Unitfrm_yfxs_query.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QGroupBox>
 #include <QLabel>

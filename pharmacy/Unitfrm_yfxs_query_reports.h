@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Unitfrm_yfxs_query_sql.h"
-#include "reportlayout.h"
-#include "screenregistry.h"
+#include "pharmacy/Unitfrm_yfxs_query_sql.h"
+#include "report/reportlayout.h"
+#include "screenkit/screenregistry.h"
 
 namespace orbista::pharmacysales {
 

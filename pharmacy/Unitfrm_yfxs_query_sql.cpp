@@ -1,7 +1,7 @@
-#include "Unitfrm_yfxs_query_sql.h"
+#include "pharmacy/Unitfrm_yfxs_query_sql.h"
 
-#include "database.h"
-#include "pharmacyprocedures_sql.h"
+#include "db/database.h"
+#include "pharmacy/pharmacyprocedures_sql.h"
 
 namespace orbista::pharmacysales {
 
@@ -20,12 +20,7 @@ ProcedureCall callOf(const Variant& v, const QString& startDay, const QString& e
 }
 
 StoredProcedure shipped(const QString& name) {
-    for (const StoredProcedure& p : pharmacyprocedures::procedures()) {
-        if (p.name == name) {
-            return p;
-        }
-    }
-    return {};
+    return procedureNamed(pharmacyprocedures::procedures(), name);
 }
 
 }  // namespace

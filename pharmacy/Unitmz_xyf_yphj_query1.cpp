@@ -1,12 +1,12 @@
-#include "Unitmz_xyf_yphj_query1.h"
+#include "pharmacy/Unitmz_xyf_yphj_query1.h"
 
-#include "Unitmz_xyf_yphj_query1_reports.h"
-#include "database.h"
-#include "lookuppicker.h"
-#include "report.h"
-#include "resultgrid.h"
-#include "session.h"
-#include "textroutines.h"
+#include "common/resultgrid.h"
+#include "common/session.h"
+#include "common/textroutines.h"
+#include "db/database.h"
+#include "pharmacy/Unitmz_xyf_yphj_query1_reports.h"
+#include "report/report.h"
+#include "screenkit/lookuppicker.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The controls of the priced-not-dispensed query and where they sit.
-#include "Unitmz_xyf_yphj_query1.h"
+#include "pharmacy/Unitmz_xyf_yphj_query1.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
-#include "Unitmz_xyf_yphj_query1_reports.h"
+#include "pharmacy/Unitmz_xyf_yphj_query1_reports.h"
 
-#include "database.h"
-#include "printjob.h"
-#include "reportkit.h"
+#include "db/database.h"
+#include "report/reportkit.h"
+#include "screenkit/printjob.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Unitmz_xyf_yphj_query1_sql.h"
-#include "reportlayout.h"
-#include "screenregistry.h"
+#include "pharmacy/Unitmz_xyf_yphj_query1_sql.h"
+#include "report/reportlayout.h"
+#include "screenkit/screenregistry.h"
 
 namespace orbista::pricedlines {
 

@@ -1,4 +1,4 @@
-#include "Unitmz_xyf_yphj_query1_sql.h"
+#include "pharmacy/Unitmz_xyf_yphj_query1_sql.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "queryunit.h"
-#include "statement.h"
+#include "db/queryunit.h"
+#include "db/statement.h"
 
 #include <QString>
 #include <QStringList>

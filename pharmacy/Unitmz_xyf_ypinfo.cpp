@@ -1,8 +1,8 @@
-#include "Unitmz_xyf_ypinfo.h"
+#include "pharmacy/Unitmz_xyf_ypinfo.h"
 
-#include "Unitmz_xyf_ypinfo_sql.h"
-#include "database.h"
-#include "resultgrid.h"
+#include "common/resultgrid.h"
+#include "db/database.h"
+#include "pharmacy/Unitmz_xyf_ypinfo_sql.h"
 
 #include <QLineEdit>
 #include <QPushButton>

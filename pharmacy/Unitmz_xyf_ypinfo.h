@@ -1,7 +1,7 @@
 #pragma once
 
-#include "boundresult.h"
-#include "queryscreen.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,8 +1,8 @@
 // The controls of the drug master query and where they sit.
-#include "Unitmz_xyf_ypinfo.h"
+#include "pharmacy/Unitmz_xyf_ypinfo.h"
 
-#include "formkit.h"
-#include "recordpanel.h"
+#include "screenkit/formkit.h"
+#include "screenkit/recordpanel.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "Unitmz_xyf_ypinfo_sql.h"
+#include "pharmacy/Unitmz_xyf_ypinfo_sql.h"
 
 namespace orbista::druginfo {
 

@@ -1,10 +1,10 @@
-#include "Unitmz_xyf_ypout_query.h"
+#include "pharmacy/Unitmz_xyf_ypout_query.h"
 
-#include "database.h"
-#include "lookuppicker.h"
-#include "report.h"
-#include "resultgrid.h"
-#include "textroutines.h"
+#include "common/resultgrid.h"
+#include "common/textroutines.h"
+#include "db/database.h"
+#include "report/report.h"
+#include "screenkit/lookuppicker.h"
 
 #include <QComboBox>
 #include <QLineEdit>

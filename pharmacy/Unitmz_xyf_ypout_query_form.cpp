@@ -1,8 +1,8 @@
 // The controls of the outpatient dispensing list and where they sit.
-#include "Unitmz_xyf_ypout_query.h"
+#include "pharmacy/Unitmz_xyf_ypout_query.h"
 
-#include "formkit.h"
-#include "recordpanel.h"
+#include "screenkit/formkit.h"
+#include "screenkit/recordpanel.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
-#include "Unitmz_xyf_ypout_query_reports.h"
+#include "pharmacy/Unitmz_xyf_ypout_query_reports.h"
 
-#include "database.h"
-#include "displaymask.h"
-#include "printjob.h"
-#include "reportkit.h"
+#include "db/database.h"
+#include "report/displaymask.h"
+#include "report/reportkit.h"
+#include "screenkit/printjob.h"
 
 #include <QDate>
 

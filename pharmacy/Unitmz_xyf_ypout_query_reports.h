@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Unitmz_xyf_ypout_query_sql.h"
-#include "reportlayout.h"
-#include "screenregistry.h"
+#include "pharmacy/Unitmz_xyf_ypout_query_sql.h"
+#include "report/reportlayout.h"
+#include "screenkit/screenregistry.h"
 
 namespace orbista::dispensing {
 

@@ -1,7 +1,7 @@
-#include "Unitmz_xyf_ypout_query_sql.h"
+#include "pharmacy/Unitmz_xyf_ypout_query_sql.h"
 
-#include "database.h"
-#include "pharmacyprocedures_sql.h"
+#include "db/database.h"
+#include "pharmacy/pharmacyprocedures_sql.h"
 
 #include <QDate>
 
@@ -71,12 +71,7 @@ ProcedureCall totalCall(const Filter& f) {
 }
 
 StoredProcedure shipped() {
-    for (const StoredProcedure& p : pharmacyprocedures::procedures()) {
-        if (p.name == u"mz_ypout_query") {
-            return p;
-        }
-    }
-    return {};
+    return procedureNamed(pharmacyprocedures::procedures(), QStringLiteral("mz_ypout_query"));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "money.h"
-#include "queryunit.h"
-#include "statement.h"
+#include "db/money.h"
+#include "db/queryunit.h"
+#include "db/statement.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "Unitmzxyf_ypout_query.h"
+#include "pharmacy/Unitmzxyf_ypout_query.h"
 
-#include "database.h"
-#include "report.h"
-#include "resultgrid.h"
+#include "common/resultgrid.h"
+#include "db/database.h"
+#include "report/report.h"
 
 #include <QComboBox>
 #include <QLabel>

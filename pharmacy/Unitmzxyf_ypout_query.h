@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Unitmzxyf_ypout_query_reports.h"
-#include "boundresult.h"
-#include "queryscreen.h"
-#include "reportlayout.h"
+#include "pharmacy/Unitmzxyf_ypout_query_reports.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 class QComboBox;
 class QLabel;

@@ -1,8 +1,8 @@
 // The controls of the inpatient dispensing list and where they sit.
-#include "Unitmzxyf_ypout_query.h"
+#include "pharmacy/Unitmzxyf_ypout_query.h"
 
-#include "formkit.h"
-#include "recordpanel.h"
+#include "screenkit/formkit.h"
+#include "screenkit/recordpanel.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
-#include "Unitmzxyf_ypout_query_reports.h"
+#include "pharmacy/Unitmzxyf_ypout_query_reports.h"
 
-#include "database.h"
-#include "printjob.h"
-#include "reportkit.h"
+#include "db/database.h"
+#include "report/reportkit.h"
+#include "screenkit/printjob.h"
 
 namespace orbista::dispensing {
 

@@ -1,4 +1,4 @@
-#include "Unitmzxyf_ypout_query_sql.h"
+#include "pharmacy/Unitmzxyf_ypout_query_sql.h"
 
 #include <QDate>
 

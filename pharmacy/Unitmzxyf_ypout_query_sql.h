@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Unitmz_xyf_ypout_query_sql.h"
+#include "pharmacy/Unitmz_xyf_ypout_query_sql.h"
 
 namespace orbista::dispensing {
 

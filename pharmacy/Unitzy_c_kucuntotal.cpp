@@ -1,8 +1,8 @@
-#include "Unitzy_c_kucuntotal.h"
+#include "pharmacy/Unitzy_c_kucuntotal.h"
 
-#include "database.h"
-#include "report.h"
-#include "resultgrid.h"
+#include "common/resultgrid.h"
+#include "db/database.h"
+#include "report/report.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
-#include "Unitzy_c_kucuntotal_reports.h"
+#include "pharmacy/Unitzy_c_kucuntotal_reports.h"
 
-#include "database.h"
-#include "printjob.h"
-#include "reportkit.h"
+#include "db/database.h"
+#include "report/reportkit.h"
+#include "screenkit/printjob.h"
 
 namespace orbista::pharmacystock {
 

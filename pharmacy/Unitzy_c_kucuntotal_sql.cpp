@@ -1,4 +1,4 @@
-#include "Unitzy_c_kucuntotal_sql.h"
+#include "pharmacy/Unitzy_c_kucuntotal_sql.h"
 
 namespace orbista::pharmacystock {
 

@@ -1,7 +1,7 @@
-#include "pc_chaxun.h"
+#include "pharmacy/pc_chaxun.h"
 
-#include "database.h"
-#include "report.h"
+#include "db/database.h"
+#include "report/report.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "boundresult.h"
-#include "pc_chaxun_reports.h"
-#include "queryscreen.h"
-#include "reportlayout.h"
+#include "pharmacy/pc_chaxun_reports.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
 
 class QComboBox;
 class QPushButton;

@@ -1,7 +1,7 @@
 // The controls of the pharmacy stock-take query and where they sit.
-#include "pc_chaxun.h"
+#include "pharmacy/pc_chaxun.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QComboBox>
 #include <QHeaderView>

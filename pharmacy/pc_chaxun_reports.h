@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pc_chaxun_sql.h"
-#include "reportlayout.h"
-#include "screenregistry.h"
+#include "pharmacy/pc_chaxun_sql.h"
+#include "report/reportlayout.h"
+#include "screenkit/screenregistry.h"
 
 namespace orbista::stocktake {
 

@@ -1,8 +1,8 @@
-#include "pc_chaxun_sql.h"
+#include "pharmacy/pc_chaxun_sql.h"
 
-#include "database.h"
-#include "dayrange.h"
-#include "pharmacyprocedures_sql.h"
+#include "db/database.h"
+#include "db/dayrange.h"
+#include "pharmacy/pharmacyprocedures_sql.h"
 
 namespace orbista::stocktake {
 
@@ -38,12 +38,8 @@ std::unique_ptr<ResultSet> sheet(Database& db, const QString& pharmacy, const QS
 }
 
 QueryUnit queryUnit() {
-    StoredProcedure procedure;
-    for (const StoredProcedure& p : pharmacyprocedures::procedures()) {
-        if (p.name == u"pr_yfpc_rep") {
-            procedure = p;
-        }
-    }
+    const StoredProcedure procedure =
+        procedureNamed(pharmacyprocedures::procedures(), QStringLiteral("pr_yfpc_rep"));
     return {QStringLiteral("pc_chaxun"),
             [] {
                 return QStringList{categoryList().sql,

@@ -1,4 +1,4 @@
-#include "pharmacyprocedures_sql.h"
+#include "pharmacy/pharmacyprocedures_sql.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "database.h"
-#include "statement.h"
-#include "storedprocedures.h"
+#include "db/database.h"
+#include "db/statement.h"
+#include "db/storedprocedures.h"
 
 #include <QList>
 

@@ -1,16 +1,16 @@
-#include "pharmacyqueries_sql.h"
+#include "pharmacy/pharmacyqueries_sql.h"
 
-#include "Unit_c_kucuntotal_sql.h"
-#include "Unit_yfyp_bsquery_sql.h"
-#include "Unit_yuexiao_x_sql.h"
-#include "Unitfrm_yfxs_query_sql.h"
-#include "Unitmz_xyf_yphj_query1_sql.h"
-#include "Unitmz_xyf_ypinfo_sql.h"
-#include "Unitmz_xyf_ypout_query_sql.h"
-#include "Unitmzxyf_ypout_query_sql.h"
-#include "Unitzy_c_kucuntotal_sql.h"
-#include "pc_chaxun_sql.h"
-#include "queryunit.h"
+#include "db/queryunit.h"
+#include "pharmacy/Unit_c_kucuntotal_sql.h"
+#include "pharmacy/Unit_yfyp_bsquery_sql.h"
+#include "pharmacy/Unit_yuexiao_x_sql.h"
+#include "pharmacy/Unitfrm_yfxs_query_sql.h"
+#include "pharmacy/Unitmz_xyf_yphj_query1_sql.h"
+#include "pharmacy/Unitmz_xyf_ypinfo_sql.h"
+#include "pharmacy/Unitmz_xyf_ypout_query_sql.h"
+#include "pharmacy/Unitmzxyf_ypout_query_sql.h"
+#include "pharmacy/Unitzy_c_kucuntotal_sql.h"
+#include "pharmacy/pc_chaxun_sql.h"
 
 namespace orbista {
 

@@ -1,4 +1,4 @@
-#include "captionrows.h"
+#include "report/captionrows.h"
 
 #include <QRectF>
 

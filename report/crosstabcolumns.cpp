@@ -1,7 +1,7 @@
-#include "crosstabcolumns.h"
+#include "report/crosstabcolumns.h"
 
-#include "reportlayout.h"
-#include "resultset.h"
+#include "db/resultset.h"
+#include "report/reportlayout.h"
 
 namespace orbista::report {
 

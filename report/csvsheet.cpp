@@ -1,6 +1,6 @@
-#include "csvsheet.h"
+#include "report/csvsheet.h"
 
-#include "reporterror.h"
+#include "report/reporterror.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "displaymask.h"
+#include "report/displaymask.h"
 
 #include <QStringBuilder>
 

@@ -1,6 +1,6 @@
-#include "pagepainter.h"
+#include "report/pagepainter.h"
 
-#include "textfit.h"
+#include "report/textfit.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
-#include "pagepipeline.h"
+#include "report/pagepipeline.h"
 
-#include "reporterror.h"
-#include "reportlayout.h"
-#include "resultset.h"
+#include "db/resultset.h"
+#include "report/reporterror.h"
+#include "report/reportlayout.h"
 
 #include <condition_variable>
 #include <deque>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paginator.h"
+#include "report/paginator.h"
 
 namespace orbista::report {
 

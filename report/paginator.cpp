@@ -1,11 +1,11 @@
-#include "paginator.h"
+#include "report/paginator.h"
 
-#include "captionrows.h"
-#include "displaymask.h"
-#include "reporterror.h"
-#include "reportexpression.h"
-#include "resultset.h"
-#include "textfit.h"
+#include "db/resultset.h"
+#include "report/captionrows.h"
+#include "report/displaymask.h"
+#include "report/reporterror.h"
+#include "report/reportexpression.h"
+#include "report/textfit.h"
 
 #include <QRegularExpression>
 

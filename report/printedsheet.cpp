@@ -1,4 +1,4 @@
-#include "printedsheet.h"
+#include "report/printedsheet.h"
 
 #include <algorithm>
 #include <cmath>

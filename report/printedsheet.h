@@ -1,8 +1,8 @@
 #pragma once
 
-#include "paginator.h"
-#include "reportpage.h"
-#include "sheetwriter.h"
+#include "report/paginator.h"
+#include "report/reportpage.h"
+#include "report/sheetwriter.h"
 
 #include <memory>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "printrecord.h"
+#include "report/printrecord.h"
 
-#include "reportoutput.h"
+#include "report/reportoutput.h"
 
-#include "fileerrors.h"
-#include "prompts.h"
-#include "session.h"
-#include "udllocation.h"
+#include "common/fileerrors.h"
+#include "common/prompts.h"
+#include "common/session.h"
+#include "db/udllocation.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reportlayout.h"
-#include "reportpage.h"
+#include "report/reportlayout.h"
+#include "report/reportpage.h"
 
 #include <QDateTime>
 #include <QMap>

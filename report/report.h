@@ -8,9 +8,9 @@
 //   ReportPreviewSession                              the preview as the prompts see it
 //   formatNumber / formatDate                         display masks for handlers (displaymask.h)
 
-#include "crosstabcolumns.h"
-#include "displaymask.h"
-#include "reporterror.h"
-#include "reportflows.h"
-#include "reportlayout.h"
-#include "reportpreviewsession.h"
+#include "report/crosstabcolumns.h"
+#include "report/displaymask.h"
+#include "report/reporterror.h"
+#include "report/reportflows.h"
+#include "report/reportlayout.h"
+#include "report/reportpreviewsession.h"

@@ -1,8 +1,8 @@
-#include "reportexport.h"
+#include "report/reportexport.h"
 
-#include "csvsheet.h"
-#include "printedsheet.h"
-#include "xlsxsheet.h"
+#include "report/csvsheet.h"
+#include "report/printedsheet.h"
+#include "report/xlsxsheet.h"
 
 namespace orbista::report {
 

@@ -1,7 +1,7 @@
-#include "reportexpression.h"
+#include "report/reportexpression.h"
 
-#include "reporterror.h"
-#include "resultset.h"
+#include "db/resultset.h"
+#include "report/reporterror.h"
 
 namespace orbista::report {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "displaymask.h"
-#include "money.h"
+#include "db/money.h"
+#include "report/displaymask.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
-#include "reportflows.h"
+#include "report/reportflows.h"
 
-#include "printrecord.h"
-#include "reporterror.h"
-#include "reportlayout.h"
-#include "reportoutput.h"
-#include "reportpreviewsession.h"
+#include "report/printrecord.h"
+#include "report/reporterror.h"
+#include "report/reportlayout.h"
+#include "report/reportoutput.h"
+#include "report/reportpreviewsession.h"
 
-#include "prompts.h"
+#include "common/prompts.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "reportkit.h"
+#include "report/reportkit.h"
 
 namespace orbista::report {
 

@@ -1,7 +1,7 @@
-#include "reportoutput.h"
+#include "report/reportoutput.h"
 
-#include "pagepainter.h"
-#include "reporterror.h"
+#include "report/pagepainter.h"
+#include "report/reporterror.h"
 
 #include <QFileInfo>
 #include <QPageLayout>

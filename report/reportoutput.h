@@ -1,7 +1,7 @@
 #pragma once
 
-#include "paginator.h"
-#include "reportpage.h"
+#include "report/paginator.h"
+#include "report/reportpage.h"
 
 #include <QString>
 

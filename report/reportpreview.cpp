@@ -1,11 +1,11 @@
-#include "reportpreview.h"
+#include "report/reportpreview.h"
 
-#include "pagepainter.h"
-#include "reporterror.h"
-#include "reportexport.h"
-#include "reportoutput.h"
+#include "report/pagepainter.h"
+#include "report/reporterror.h"
+#include "report/reportexport.h"
+#include "report/reportoutput.h"
 
-#include "prompts.h"
+#include "common/prompts.h"
 
 #include <QComboBox>
 #include <QDir>

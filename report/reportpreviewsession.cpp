@@ -1,9 +1,9 @@
-#include "reportpreviewsession.h"
+#include "report/reportpreviewsession.h"
 
-#include "printrecord.h"
-#include "reporterror.h"
-#include "reportoutput.h"
-#include "reportpreview.h"
+#include "report/printrecord.h"
+#include "report/reporterror.h"
+#include "report/reportoutput.h"
+#include "report/reportpreview.h"
 
 #include <QScopeGuard>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "paginator.h"
-#include "reportpage.h"
+#include "report/paginator.h"
+#include "report/reportpage.h"
 
-#include "prompts.h"
+#include "common/prompts.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "textfit.h"
+#include "report/textfit.h"
 
-#include "fonts.h"
+#include "common/fonts.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

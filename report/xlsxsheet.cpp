@@ -1,8 +1,8 @@
-#include "xlsxsheet.h"
+#include "report/xlsxsheet.h"
 
-#include "money.h"
-#include "reporterror.h"
-#include "zipwriter.h"
+#include "db/money.h"
+#include "report/reporterror.h"
+#include "report/zipwriter.h"
 
 #include <QDate>
 #include <QDateTime>

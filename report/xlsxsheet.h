@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheetwriter.h"
+#include "report/sheetwriter.h"
 
 #include <QStringList>
 #include <QTemporaryFile>

@@ -1,6 +1,6 @@
-#include "zipwriter.h"
+#include "report/zipwriter.h"
 
-#include "reporterror.h"
+#include "report/reporterror.h"
 
 #include <QFileInfo>
 

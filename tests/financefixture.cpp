@@ -1,6 +1,6 @@
-#include "financefixture.h"
+#include "tests/financefixture.h"
 
-#include "screentest.h"
+#include "tests/screentest.h"
 
 namespace orbista::test {
 

@@ -1,6 +1,6 @@
-#include "golden.h"
+#include "tests/golden.h"
 
-#include "testsupport.h"
+#include "tests/testsupport.h"
 
 #include <QDir>
 #include <QFile>

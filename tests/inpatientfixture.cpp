@@ -1,6 +1,6 @@
-#include "inpatientfixture.h"
+#include "tests/inpatientfixture.h"
 
-#include "screentest.h"
+#include "tests/screentest.h"
 
 namespace orbista::test {
 

@@ -1,6 +1,6 @@
-#include "outpatientdeskfixture.h"
+#include "tests/outpatientdeskfixture.h"
 
-#include "screentest.h"
+#include "tests/screentest.h"
 
 namespace orbista::test {
 

@@ -1,6 +1,6 @@
-#include "outpatientfixture.h"
+#include "tests/outpatientfixture.h"
 
-#include "screentest.h"
+#include "tests/screentest.h"
 
 namespace orbista::test {
 

@@ -1,6 +1,6 @@
-#include "pharmacyfixture.h"
+#include "tests/pharmacyfixture.h"
 
-#include "screentest.h"
+#include "tests/screentest.h"
 
 namespace orbista::test {
 

@@ -1,11 +1,11 @@
-#include "screentest.h"
+#include "tests/screentest.h"
 
-#include "database.h"
-#include "datepicker.h"
-#include "printrecord.h"
-#include "resultgrid.h"
-#include "session.h"
-#include "testsupport.h"
+#include "common/datepicker.h"
+#include "common/resultgrid.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "report/printrecord.h"
+#include "tests/testsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 // The kit the screen tests share: a test's world (database, prompter, session), fixture rows
 // written as table literals, and a driver that works a real dialog as an operator would.
-#include "prompts.h"
+#include "common/prompts.h"
 
 #include <QDate>
 #include <QPointer>

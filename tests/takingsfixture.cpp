@@ -1,6 +1,6 @@
-#include "takingsfixture.h"
+#include "tests/takingsfixture.h"
 
-#include "screentest.h"
+#include "tests/screentest.h"
 
 namespace orbista::test {
 

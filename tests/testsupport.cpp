@@ -1,10 +1,10 @@
-#include "testsupport.h"
+#include "tests/testsupport.h"
 
-#include "database.h"
-#include "paginator.h"
-#include "reportlayout.h"
-#include "reportpage.h"
-#include "schema.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "report/paginator.h"
+#include "report/reportlayout.h"
+#include "report/reportpage.h"
 
 #include <QDir>
 #include <QFile>

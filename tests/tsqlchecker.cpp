@@ -1,6 +1,6 @@
-#include "tsqlchecker.h"
+#include "tests/tsqlchecker.h"
 
-#include "testsupport.h"
+#include "tests/testsupport.h"
 
 #include <QDir>
 #include <QFile>

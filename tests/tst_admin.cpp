@@ -1,7 +1,7 @@
-#include "admincommands.h"
-#include "database.h"
-#include "schema.h"
-#include "testsupport.h"
+#include "admin/admincommands.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "tests/testsupport.h"
 
 #include <QDir>
 #include <QFile>

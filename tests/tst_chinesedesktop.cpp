@@ -1,12 +1,12 @@
 // The application speaks Chinese on a machine set up in English: Qt's own texts, the
 // calendar, weekday names and long dates; while the day texts handed to SQL stay
 // "yyyy-mm-dd" under the C, English and Chinese locales alike.
-#include "Unitmz_query_cost_total.h"
-#include "chinesedesktop.h"
-#include "datepicker.h"
-#include "dayrange.h"
-#include "outpatientfixture.h"
-#include "screentest.h"
+#include "app/chinesedesktop.h"
+#include "common/datepicker.h"
+#include "db/dayrange.h"
+#include "outpatient/Unitmz_query_cost_total.h"
+#include "tests/outpatientfixture.h"
+#include "tests/screentest.h"
 
 #include <QAction>
 #include <QApplication>

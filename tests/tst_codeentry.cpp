@@ -1,10 +1,10 @@
-#include "codeentry.h"
-#include "database.h"
-#include "lookuppicker.h"
-#include "prompts.h"
-#include "queryscreen.h"
-#include "resultgrid.h"
-#include "testsupport.h"
+#include "common/codeentry.h"
+#include "common/prompts.h"
+#include "common/resultgrid.h"
+#include "db/database.h"
+#include "screenkit/lookuppicker.h"
+#include "screenkit/queryscreen.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>

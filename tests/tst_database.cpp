@@ -1,8 +1,8 @@
-#include "database.h"
-#include "testsupport.h"
-#include "tsqladapter.h"
-#include "workprogress.h"
-#include "workstationlockfixture.h"
+#include "db/database.h"
+#include "db/tsqladapter.h"
+#include "db/workprogress.h"
+#include "tests/testsupport.h"
+#include "tests/workstationlockfixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>

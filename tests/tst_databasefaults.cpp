@@ -2,15 +2,15 @@
 // under the refill of mz_total and under the password change, and a connection that breaks
 // under a query or under the refill. Each shows its message with the driver's text, leaves
 // the data as it was, and the next press works.
-#include "Unitchangepass.h"
-#include "Unitmz_query_cost_total.h"
-#include "Unitmz_query_cost_total_sql.h"
-#include "database.h"
-#include "outpatientfixture.h"
-#include "screentest.h"
-#include "session.h"
-#include "testsupport.h"
-#include "workstationlockfixture.h"
+#include "app/Unitchangepass.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "outpatient/Unitmz_query_cost_total.h"
+#include "outpatient/Unitmz_query_cost_total_sql.h"
+#include "tests/outpatientfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
+#include "tests/workstationlockfixture.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "Unitmz_xyf_onland.h"
-#include "database.h"
-#include "datalinkchoice.h"
-#include "prompts.h"
-#include "session.h"
-#include "testsupport.h"
-#include "udllocation.h"
+#include "app/Unitmz_xyf_onland.h"
+#include "app/datalinkchoice.h"
+#include "common/prompts.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "db/udllocation.h"
+#include "tests/testsupport.h"
 
 #include <QDir>
 #include <QFile>

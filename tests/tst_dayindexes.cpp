@@ -1,14 +1,14 @@
 // The day expressions the client's statements compare are each indexed: found in the texts
 // themselves, indexed on SQLite so the planner uses them, and given the same set of computed
 // columns and indexes in the SQL Server script.
-#include "clientprocedures.h"
-#include "database.h"
-#include "dayindexes.h"
-#include "queryunit.h"
-#include "schema.h"
-#include "storedprocedures.h"
-#include "testsupport.h"
-#include "tsqlchecker.h"
+#include "admin/clientprocedures.h"
+#include "db/database.h"
+#include "db/dayindexes.h"
+#include "db/queryunit.h"
+#include "db/schema.h"
+#include "db/storedprocedures.h"
+#include "tests/testsupport.h"
+#include "tests/tsqlchecker.h"
 
 #include <QSet>
 #include <QTemporaryDir>

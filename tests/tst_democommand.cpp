@@ -1,7 +1,7 @@
 // orbista-admin demo: the command line, the files it writes, and what it refuses to do.
 
-#include "admincommands.h"
-#include "testsupport.h"
+#include "admin/admincommands.h"
+#include "tests/testsupport.h"
 
 #include <QDir>
 #include <QFile>

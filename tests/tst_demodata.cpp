@@ -2,12 +2,12 @@
 // tables, stays whose state agrees with their history, refunds that point at charges, and
 // the awkward rows real data has.
 
-#include "Unit_yuexiao_x_sql.h"
-#include "database.h"
-#include "demogenerator.h"
-#include "outpatientdesk.h"
-#include "pharmacyqueries_sql.h"
-#include "testsupport.h"
+#include "db/database.h"
+#include "demodata/demogenerator.h"
+#include "demodata/outpatientdesk.h"
+#include "pharmacy/Unit_yuexiao_x_sql.h"
+#include "pharmacy/pharmacyqueries_sql.h"
+#include "tests/testsupport.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

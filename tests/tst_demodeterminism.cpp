@@ -1,9 +1,9 @@
 // The demo generator's output depends on the seed and the span only.
 
-#include "database.h"
-#include "demogenerator.h"
-#include "schema.h"
-#include "testsupport.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "demodata/demogenerator.h"
+#include "tests/testsupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,20 +1,20 @@
 // orbista-admin export: every registered printout written as PDF, xlsx and CSV from the
 // command line, checked against the page texts and rows of the same printout; the exit
 // statuses and messages; the print record.
-#include "database.h"
-#include "exportcommand.h"
-#include "golden.h"
-#include "inpatientfixture.h"
-#include "outpatientdeskfixture.h"
-#include "outpatientfixture.h"
-#include "paginator.h"
-#include "pharmacyfixture.h"
-#include "printrecord.h"
-#include "screenregistry.h"
-#include "screens.h"
-#include "screentest.h"
-#include "testsupport.h"
-#include "warehousefixture.h"
+#include "admin/export/exportcommand.h"
+#include "app/screens.h"
+#include "db/database.h"
+#include "report/paginator.h"
+#include "report/printrecord.h"
+#include "screenkit/screenregistry.h"
+#include "tests/golden.h"
+#include "tests/inpatientfixture.h"
+#include "tests/outpatientdeskfixture.h"
+#include "tests/outpatientfixture.h"
+#include "tests/pharmacyfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
+#include "tests/warehousefixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>

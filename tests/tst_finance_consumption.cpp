@@ -2,16 +2,16 @@
 // and inpatient prescriptions and amounts by payer class and the outpatient treatment fees, to
 // the fen on a small hospital, for each drug class and both operator grades; the figures equal
 // independent sums over the fee lines; the table's page texts.
-#include "Unitxiao_hao.h"
-#include "Unitxiao_hao_reports.h"
-#include "Unitxiao_hao_sql.h"
-#include "database.h"
-#include "financefixture.h"
-#include "financequeries_sql.h"
-#include "golden.h"
-#include "screentest.h"
-#include "session.h"
-#include "testsupport.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "finance/Unitxiao_hao.h"
+#include "finance/Unitxiao_hao_reports.h"
+#include "finance/Unitxiao_hao_sql.h"
+#include "finance/financequeries_sql.h"
+#include "tests/financefixture.h"
+#include "tests/golden.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -2,16 +2,16 @@
 // medicine charges by department and doctor for a period to the second, tied out against the
 // fee lines on a small hospital and on a demo database; the warnings and messages; the table's
 // page texts.
-#include "Unit_pr_work.h"
-#include "Unit_pr_work_reports.h"
-#include "Unit_pr_work_sql.h"
-#include "database.h"
-#include "displaymask.h"
-#include "financefixture.h"
-#include "financequeries_sql.h"
-#include "golden.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "db/database.h"
+#include "finance/Unit_pr_work.h"
+#include "finance/Unit_pr_work_reports.h"
+#include "finance/Unit_pr_work_sql.h"
+#include "finance/financequeries_sql.h"
+#include "report/displaymask.h"
+#include "tests/financefixture.h"
+#include "tests/golden.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QMap>
 #include <QProcess>

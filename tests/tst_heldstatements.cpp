@@ -2,18 +2,18 @@
 // checker, and run once on SQLite through the adapter. The screens' statements come from the
 // screen registry, so a registered screen cannot be left out; the shell's own pieces are
 // listed here.
-#include "Unitchangepass.h"
-#include "Unitdm1.h"
-#include "clientprocedures.h"
-#include "codeentry.h"
-#include "database.h"
-#include "lookuppicker.h"
-#include "operatorlogin.h"
-#include "queryunit.h"
-#include "screenregistry.h"
-#include "screens.h"
-#include "testsupport.h"
-#include "tsqlchecker.h"
+#include "admin/clientprocedures.h"
+#include "app/Unitchangepass.h"
+#include "app/Unitdm1.h"
+#include "app/operatorlogin.h"
+#include "app/screens.h"
+#include "common/codeentry.h"
+#include "db/database.h"
+#include "db/queryunit.h"
+#include "screenkit/lookuppicker.h"
+#include "screenkit/screenregistry.h"
+#include "tests/testsupport.h"
+#include "tests/tsqlchecker.h"
 
 #include <QTest>
 

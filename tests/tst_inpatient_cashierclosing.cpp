@@ -1,14 +1,14 @@
 // The inpatient cashier closing (Tfrmzy_zz) and its procedure zy_zz: deposits taken, change
 // returned where a patient's deposits exceeded the bill, and the amount handed in, to the fen
 // on a small ward; the defaults, the messages and the closing sheet under the hospital's name.
-#include "database.h"
-#include "inpatientfixture.h"
-#include "inpatientqueries_sql.h"
-#include "screentest.h"
-#include "testsupport.h"
-#include "zy_zz.h"
-#include "zy_zz_reports.h"
-#include "zy_zz_sql.h"
+#include "db/database.h"
+#include "inpatient/inpatientqueries_sql.h"
+#include "inpatient/zy_zz.h"
+#include "inpatient/zy_zz_reports.h"
+#include "inpatient/zy_zz_sql.h"
+#include "tests/inpatientfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -1,14 +1,14 @@
 // The inpatient department and doctor income tables (Tfrm_zybu_total, Tfrm_zydoctor_total):
 // zy_depa_price and zy_fydoctor_price against an independent sum of the settled lines, the
 // category columns following settlement days, and the printed tables.
-#include "Unit_mzbm_total.h"
-#include "database.h"
-#include "inpatientfixture.h"
-#include "inpatientqueries_sql.h"
-#include "screentest.h"
-#include "testsupport.h"
-#include "unit_zybm_total.h"
-#include "unit_zybm_total_sql.h"
+#include "db/database.h"
+#include "inpatient/inpatientqueries_sql.h"
+#include "inpatient/unit_zybm_total.h"
+#include "inpatient/unit_zybm_total_sql.h"
+#include "outpatient/Unit_mzbm_total.h"
+#include "tests/inpatientfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QTest>
 

@@ -1,14 +1,14 @@
 // The discharged patients query (Tfrmzy_query_out) driven through the real dialog: the joined
 // list by days, number and department, the date check, the number list of the picker days,
 // and the balance line from zy_out_feiyon, which gives zeros rather than NULLs.
-#include "Unitzy_query_out.h"
-#include "Unitzy_query_out_sql.h"
-#include "database.h"
-#include "inpatientfixture.h"
-#include "inpatientqueries_sql.h"
-#include "resultgrid.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "common/resultgrid.h"
+#include "db/database.h"
+#include "inpatient/Unitzy_query_out.h"
+#include "inpatient/Unitzy_query_out_sql.h"
+#include "inpatient/inpatientqueries_sql.h"
+#include "tests/inpatientfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QRadioButton>

@@ -1,11 +1,11 @@
 // The fee lock and unlock queries (Tfrmzy_query_lock, Tfrmzy_query_unlock) driven through the
 // real dialogs: the patients page stays blank until a query finds patients, the state lists,
 // the exact-number log and the messages.
-#include "Unitzy_query_lock.h"
-#include "inpatientfixture.h"
-#include "resultgrid.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "common/resultgrid.h"
+#include "inpatient/Unitzy_query_lock.h"
+#include "tests/inpatientfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QTabWidget>

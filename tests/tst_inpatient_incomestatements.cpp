@@ -1,13 +1,13 @@
 // The inpatient income statements: pr_zybr_shouru_rep's figures against the fee ledger for
 // each report type (every category once, both columns adding up to the total), and the four
 // windows (Tfrm_zy_br_shouru_sumrep and its family) through the real dialogs.
-#include "U_zy_br_shouru_sumrep.h"
-#include "U_zy_br_shouru_sumrep_sql.h"
-#include "database.h"
-#include "inpatientfixture.h"
-#include "inpatientqueries_sql.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "db/database.h"
+#include "inpatient/U_zy_br_shouru_sumrep.h"
+#include "inpatient/U_zy_br_shouru_sumrep_sql.h"
+#include "inpatient/inpatientqueries_sql.h"
+#include "tests/inpatientfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QPushButton>
 #include <QTest>

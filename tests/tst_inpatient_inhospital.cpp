@@ -1,11 +1,11 @@
 // The in-hospital patients query (Tfrmzy_query_inman) driven through the real dialog: the four
 // prefix filters, NULL columns, blank filters, the number check, the count line and the
 // admission details.
-#include "Unitzy_query_inman.h"
-#include "inpatientfixture.h"
-#include "resultgrid.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "common/resultgrid.h"
+#include "inpatient/Unitzy_query_inman.h"
+#include "tests/inpatientfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>

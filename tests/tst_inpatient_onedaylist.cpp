@@ -1,11 +1,11 @@
 // The inpatient one-day list (Tfrmzy_cost_day) driven through the real dialog: the department
 // compared exactly and bound, the department switch, the messages and the printed list with
 // each line's amount.
-#include "Unit_zycost_day.h"
-#include "inpatientfixture.h"
-#include "resultgrid.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "common/resultgrid.h"
+#include "inpatient/Unit_zycost_day.h"
+#include "tests/inpatientfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>

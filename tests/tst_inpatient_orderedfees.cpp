@@ -1,11 +1,11 @@
 // The department and doctor fee queries (Tfrmzy_query_fydepa, Tfrmzy_query_fydoctor) driven
 // through the real dialogs: the lines of a period, the exact line amounts, the three totals
 // rounded by the database, the doctor code lookup and the messages.
-#include "Unitzy_query_fydepa.h"
-#include "inpatientfixture.h"
-#include "resultgrid.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "common/resultgrid.h"
+#include "inpatient/Unitzy_query_fydepa.h"
+#include "tests/inpatientfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 // The inpatient fee query (Tfrmzy_query_fyinman) driven through the real dialog: the lines of a
 // number prefix over a period, the four money figures to the fen, the messages, and the fee
 // statement whose total equals its lines.
-#include "Unitzy_query_fyinamn.h"
-#include "inpatientfixture.h"
-#include "report.h"
-#include "resultgrid.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "common/resultgrid.h"
+#include "inpatient/Unitzy_query_fyinamn.h"
+#include "report/report.h"
+#include "tests/inpatientfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 // Every printout of every registered inpatient screen, filled through the screen registry
 // without any window, against its golden page texts.
-#include "golden.h"
-#include "inpatientfixture.h"
-#include "inpatientscreens.h"
-#include "screenregistry.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "inpatient/inpatientscreens.h"
+#include "screenkit/screenregistry.h"
+#include "tests/golden.h"
+#include "tests/inpatientfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 // The inpatient income statistics (Tfrm_zy_shouru_totalquery) driven through the real dialog:
 // settled lines counted on their settlement day, one department's total, every department's
 // statement previewed, the department bound in both statements, and the messages.
-#include "Unitzy_shouru_totalquery.h"
-#include "inpatientfixture.h"
-#include "resultgrid.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "common/resultgrid.h"
+#include "inpatient/Unitzy_shouru_totalquery.h"
+#include "tests/inpatientfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -1,11 +1,11 @@
 // The department transfer query (Tfrmzy_query_changedepa) and the deposit query
 // (Tfrmzy_query_yjk) driven through the real dialogs.
-#include "Unitzy_query_changedepa.h"
-#include "Unitzy_query_yjk.h"
-#include "inpatientfixture.h"
-#include "resultgrid.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "common/resultgrid.h"
+#include "inpatient/Unitzy_query_changedepa.h"
+#include "inpatient/Unitzy_query_yjk.h"
+#include "tests/inpatientfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

@@ -1,5 +1,5 @@
-#include "database.h"
-#include "testsupport.h"
+#include "db/database.h"
+#include "tests/testsupport.h"
 
 #include <QDir>
 #include <QFile>

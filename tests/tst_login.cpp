@@ -1,9 +1,9 @@
-#include "Unitmz_xyf_onland.h"
-#include "database.h"
-#include "operatorlogin.h"
-#include "prompts.h"
-#include "session.h"
-#include "testsupport.h"
+#include "app/Unitmz_xyf_onland.h"
+#include "app/operatorlogin.h"
+#include "common/prompts.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "tests/testsupport.h"
 
 #include <QApplication>
 #include <QDir>

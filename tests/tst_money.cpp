@@ -1,4 +1,4 @@
-#include "money.h"
+#include "db/money.h"
 
 #include <QTest>
 

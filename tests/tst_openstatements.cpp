@@ -1,13 +1,13 @@
 // No screen keeps a statement open between presses: whatever a screen reads on opening and on
 // each of its buttons is read to its end while the clerk looks at it, so another workstation
 // can write (a password change, a refill of mz_total) right after, without waiting for a lock.
-#include "database.h"
-#include "demogenerator.h"
-#include "prompts.h"
-#include "screenregistry.h"
-#include "screens.h"
-#include "session.h"
-#include "testsupport.h"
+#include "app/screens.h"
+#include "common/prompts.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "demodata/demogenerator.h"
+#include "screenkit/screenregistry.h"
+#include "tests/testsupport.h"
 
 #include <QAbstractButton>
 #include <QDialog>

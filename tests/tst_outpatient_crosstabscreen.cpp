@@ -1,17 +1,17 @@
 // The department and doctor cross tables (TForm2, TForm3) driven through the real dialogs:
 // range check, empty period, run-time columns, a wide period and a result that does not
 // match its fee names.
-#include "Unit_mzbm_total.h"
-#include "Unit_mzbm_total_reports.h"
-#include "Unit_mzbm_total_sql.h"
-#include "crosstabcolumns.h"
-#include "database.h"
-#include "outpatientscreens.h"
-#include "paginator.h"
-#include "prompts.h"
-#include "screenregistry.h"
-#include "session.h"
-#include "testsupport.h"
+#include "common/prompts.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "outpatient/Unit_mzbm_total.h"
+#include "outpatient/Unit_mzbm_total_reports.h"
+#include "outpatient/Unit_mzbm_total_sql.h"
+#include "outpatient/outpatientscreens.h"
+#include "report/crosstabcolumns.h"
+#include "report/paginator.h"
+#include "screenkit/screenregistry.h"
+#include "tests/testsupport.h"
 
 #include <QPushButton>
 #include <QTest>

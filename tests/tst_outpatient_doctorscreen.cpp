@@ -1,12 +1,12 @@
 // The outpatient doctor income driven through the real dialog: the code lookup, the charge
 // list with its count and exact total, the print offers and both printouts.
-#include "Unitmz_query_cost_doctor.h"
-#include "database.h"
-#include "paginator.h"
-#include "prompts.h"
-#include "resultgrid.h"
-#include "session.h"
-#include "testsupport.h"
+#include "common/prompts.h"
+#include "common/resultgrid.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "outpatient/Unitmz_query_cost_doctor.h"
+#include "report/paginator.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QLabel>

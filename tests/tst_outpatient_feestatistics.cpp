@@ -1,12 +1,12 @@
 // The department and doctor fee statistics (Tfrmmz_depa_query, Tfrmmz_doctor_query) driven
 // through the real dialogs: prefix choices with exact totals, refunds left out, "%" and a
 // quote in a chosen name, the empty period, the list kept once per name, and failures.
-#include "Unitfrmmz_depa_query.h"
-#include "database.h"
-#include "golden.h"
-#include "screentest.h"
-#include "takingsfixture.h"
-#include "testsupport.h"
+#include "db/database.h"
+#include "outpatient/Unitfrmmz_depa_query.h"
+#include "tests/golden.h"
+#include "tests/screentest.h"
+#include "tests/takingsfixture.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QTest>

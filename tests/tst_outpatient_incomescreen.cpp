@@ -1,14 +1,14 @@
 // The outpatient income statistics driven through the real dialog: the four modes, the code
 // lookups, the refill of mz_total, the empty result, and both printouts.
-#include "Unitmz_query_cost_total.h"
-#include "database.h"
-#include "longworkwindow.h"
-#include "paginator.h"
-#include "prompts.h"
-#include "resultgrid.h"
-#include "screentest.h"
-#include "session.h"
-#include "testsupport.h"
+#include "common/longworkwindow.h"
+#include "common/prompts.h"
+#include "common/resultgrid.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "outpatient/Unitmz_query_cost_total.h"
+#include "report/paginator.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QLabel>

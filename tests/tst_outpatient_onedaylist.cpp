@@ -1,13 +1,13 @@
 // The outpatient one-day list (Tfrmmz_yrqd) driven through the real dialog: the day's
 // takings previewed by department with line numbers and an exact total, the empty day and a
 // database failure.
-#include "Unitmz_yrqd.h"
-#include "database.h"
-#include "datepicker.h"
-#include "golden.h"
-#include "outpatientdeskfixture.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "common/datepicker.h"
+#include "db/database.h"
+#include "outpatient/Unitmz_yrqd.h"
+#include "tests/golden.h"
+#include "tests/outpatientdeskfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QTest>
 

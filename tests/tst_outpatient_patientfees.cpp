@@ -1,12 +1,12 @@
 // The patient fee query (Tfrmmz_query_cost_human) driven through the real dialog: one day's
 // charges by patient name or ID, their exact total, the message and the record buttons.
-#include "Unitmz_query_cost_human.h"
-#include "database.h"
-#include "datepicker.h"
-#include "outpatientdeskfixture.h"
-#include "resultgrid.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "common/datepicker.h"
+#include "common/resultgrid.h"
+#include "db/database.h"
+#include "outpatient/Unitmz_query_cost_human.h"
+#include "tests/outpatientdeskfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,11 +1,11 @@
 // The prescription and non-prescription charges (Tcf_form) driven through the real dialog:
 // each kind at the login's site with its exact total, the empty period, a print before any
 // query, and a sheet that always matches the rows it lists.
-#include "cffcfbb.h"
-#include "database.h"
-#include "screentest.h"
-#include "takingsfixture.h"
-#include "testsupport.h"
+#include "db/database.h"
+#include "outpatient/cffcfbb.h"
+#include "tests/screentest.h"
+#include "tests/takingsfixture.h"
+#include "tests/testsupport.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 // Every printout of every registered outpatient screen, filled through the screen registry
 // without any window, against its golden page texts.
-#include "golden.h"
-#include "outpatientdeskfixture.h"
-#include "outpatientfixture.h"
-#include "outpatientscreens.h"
-#include "screenregistry.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "outpatient/outpatientscreens.h"
+#include "screenkit/screenregistry.h"
+#include "tests/golden.h"
+#include "tests/outpatientdeskfixture.h"
+#include "tests/outpatientfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QTest>
 

@@ -1,14 +1,14 @@
 // The cashier's takings by fee name (Tfrm_recan_total) driven through the real dialog: bounds
 // to the second, tenths of a yuan, refunds left out, the prefix match on the cashier, the
 // message for nothing taken and "打印" before any total.
-#include "Unit_recman_total.h"
-#include "database.h"
-#include "datepicker.h"
-#include "golden.h"
-#include "screentest.h"
-#include "session.h"
-#include "takingsfixture.h"
-#include "testsupport.h"
+#include "common/datepicker.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "outpatient/Unit_recman_total.h"
+#include "tests/golden.h"
+#include "tests/screentest.h"
+#include "tests/takingsfixture.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -1,13 +1,13 @@
 // The cashier's day (Tfrmmz_query_recman) driven through the real dialog: a cashier's whole
 // day with an exact total on the payment-in sheet, the messages for nothing found and for a
 // print before any query, and the list of cashiers on every activation.
-#include "Unitmz_query_recman.h"
-#include "database.h"
-#include "datepicker.h"
-#include "screentest.h"
-#include "session.h"
-#include "takingsfixture.h"
-#include "testsupport.h"
+#include "common/datepicker.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "outpatient/Unitmz_query_recman.h"
+#include "tests/screentest.h"
+#include "tests/takingsfixture.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -1,12 +1,12 @@
 // The refund query (Tfrmmz_query_cost_tk) driven through the real dialog: every refund on
 // opening, one document number compared exactly as typed, the message and the details of
 // the current refund.
-#include "Unitmz_query_cost_tk.h"
-#include "database.h"
-#include "outpatientdeskfixture.h"
-#include "resultgrid.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "common/resultgrid.h"
+#include "db/database.h"
+#include "outpatient/Unitmz_query_cost_tk.h"
+#include "tests/outpatientdeskfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QTest>
 

@@ -1,14 +1,14 @@
 // The registration query (Tfrmmz_query_gh) driven through the real dialog: the three filter
 // modes with their matching rules, the department code lookup, the count text, the details
 // of the current registration, the messages and the registration sheets.
-#include "Unitmz_query_gh.h"
-#include "database.h"
-#include "outpatientdeskfixture.h"
-#include "outpatientfixture.h"
-#include "resultgrid.h"
-#include "screentest.h"
-#include "session.h"
-#include "testsupport.h"
+#include "common/resultgrid.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "outpatient/Unitmz_query_gh.h"
+#include "tests/outpatientdeskfixture.h"
+#include "tests/outpatientfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "Unit_mzbm_total_sql.h"
-#include "Unitmz_query_cost_doctor_sql.h"
-#include "Unitmz_query_cost_total_sql.h"
-#include "database.h"
-#include "storedprocedures.h"
-#include "testsupport.h"
-#include "tsqlchecker.h"
-#include "workprogress.h"
+#include "db/database.h"
+#include "db/storedprocedures.h"
+#include "db/workprogress.h"
+#include "outpatient/Unit_mzbm_total_sql.h"
+#include "outpatient/Unitmz_query_cost_doctor_sql.h"
+#include "outpatient/Unitmz_query_cost_total_sql.h"
+#include "tests/testsupport.h"
+#include "tests/tsqlchecker.h"
 
 #include <QFile>
 

@@ -3,15 +3,15 @@
 // plain sum of the same lines; the inpatient window (Tfrmxyf_ypout_query) with its exact code
 // look-ups, whole-day periods and the sum of its lines; messages, the reversed range, the
 // live prescription search, the previews and the golden page texts of both lists.
-#include "Unitmz_xyf_ypout_query.h"
-#include "Unitmzxyf_ypout_query.h"
-#include "database.h"
-#include "golden.h"
-#include "pharmacyscreens.h"
-#include "resultgrid.h"
-#include "screenregistry.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "common/resultgrid.h"
+#include "db/database.h"
+#include "pharmacy/Unitmz_xyf_ypout_query.h"
+#include "pharmacy/Unitmzxyf_ypout_query.h"
+#include "pharmacy/pharmacyscreens.h"
+#include "screenkit/screenregistry.h"
+#include "tests/golden.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>

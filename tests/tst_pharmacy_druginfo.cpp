@@ -1,13 +1,13 @@
 // The drug master query (Tfrmmz_xyf_ypinfo): the catalogue searched as the prefix is typed,
 // typed quotes, "%" and Chinese text searched as themselves, the details of the current drug
 // with its margin, and the window's fixed controls.
-#include "Unitmz_xyf_ypinfo.h"
-#include "database.h"
-#include "pharmacyscreens.h"
-#include "resultgrid.h"
-#include "screenregistry.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "common/resultgrid.h"
+#include "db/database.h"
+#include "pharmacy/Unitmz_xyf_ypinfo.h"
+#include "pharmacy/pharmacyscreens.h"
+#include "screenkit/screenregistry.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QAbstractItemModel>
 #include <QPushButton>

@@ -1,15 +1,15 @@
 // The pharmacy loss query (Tfrm_yfyp_bsquery): the search through the window's condition
 // boxes, typed prefixes with quotes, "%" and Chinese text, the lists it offers, preview and
 // print titles, and the list against its golden page texts.
-#include "Unit_yfyp_bsquery.h"
-#include "database.h"
-#include "golden.h"
-#include "pharmacyscreens.h"
-#include "resultgrid.h"
-#include "screenregistry.h"
-#include "screentest.h"
-#include "session.h"
-#include "testsupport.h"
+#include "common/resultgrid.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "pharmacy/Unit_yfyp_bsquery.h"
+#include "pharmacy/pharmacyscreens.h"
+#include "screenkit/screenregistry.h"
+#include "tests/golden.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>

@@ -1,16 +1,16 @@
 // The monthly western and Chinese medicine sales statements (Tfrm_yuexiao_x, Tfrm_yuexiao_z):
 // the procedures' figures on a small fixture, the stock balance, the window's messages and
 // the printed statements against their golden page texts.
-#include "Unit_yuexiao_x.h"
-#include "Unit_yuexiao_x_reports.h"
-#include "database.h"
-#include "golden.h"
-#include "pharmacyfixture.h"
-#include "pharmacyscreens.h"
-#include "screenregistry.h"
-#include "screentest.h"
-#include "testsupport.h"
-#include "textroutines.h"
+#include "common/textroutines.h"
+#include "db/database.h"
+#include "pharmacy/Unit_yuexiao_x.h"
+#include "pharmacy/Unit_yuexiao_x_reports.h"
+#include "pharmacy/pharmacyscreens.h"
+#include "screenkit/screenregistry.h"
+#include "tests/golden.h"
+#include "tests/pharmacyfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -1,15 +1,15 @@
 // The outpatient pharmacy stock query (Tfrm_kucuntotal): the stock list by pinyin prefix and
 // exact category, the shortage list of the chosen pharmacy, the messages and report labels,
 // and the list against its golden page texts.
-#include "Unit_c_kucuntotal.h"
-#include "database.h"
-#include "golden.h"
-#include "pharmacyscreens.h"
-#include "resultgrid.h"
-#include "screenregistry.h"
-#include "screentest.h"
-#include "session.h"
-#include "testsupport.h"
+#include "common/resultgrid.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "pharmacy/Unit_c_kucuntotal.h"
+#include "pharmacy/pharmacyscreens.h"
+#include "screenkit/screenregistry.h"
+#include "tests/golden.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>

@@ -3,18 +3,18 @@
 // pharmacy chosen on the window, the picker filling its boxes and running the search, the
 // live prescription search, the messages, a reversed period, the read-only grid and the
 // printed list against its golden page texts.
-#include "Unitmz_xyf_yphj_query1.h"
-#include "database.h"
-#include "golden.h"
-#include "lookuppicker.h"
-#include "pharmacyscreens.h"
-#include "printrecord.h"
-#include "reportoutput.h"
-#include "resultgrid.h"
-#include "screenregistry.h"
-#include "screentest.h"
-#include "session.h"
-#include "testsupport.h"
+#include "common/resultgrid.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "pharmacy/Unitmz_xyf_yphj_query1.h"
+#include "pharmacy/pharmacyscreens.h"
+#include "report/printrecord.h"
+#include "report/reportoutput.h"
+#include "screenkit/lookuppicker.h"
+#include "screenkit/screenregistry.h"
+#include "tests/golden.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>

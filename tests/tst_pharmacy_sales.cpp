@@ -1,14 +1,14 @@
 // The pharmacy sales queries (Tfrm_yfxs_query, Tfrm_zyfy_total): mzfy_query and zy_fy_query
 // against an independent sum over the same lines, the window's two groupings and message, and
 // the printed statements against their golden page texts.
-#include "Unitfrm_yfxs_query.h"
-#include "Unitfrm_yfxs_query_reports.h"
-#include "database.h"
-#include "golden.h"
-#include "pharmacyscreens.h"
-#include "screenregistry.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "db/database.h"
+#include "pharmacy/Unitfrm_yfxs_query.h"
+#include "pharmacy/Unitfrm_yfxs_query_reports.h"
+#include "pharmacy/pharmacyscreens.h"
+#include "screenkit/screenregistry.h"
+#include "tests/golden.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QTest>
 

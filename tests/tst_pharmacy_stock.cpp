@@ -1,14 +1,14 @@
 // The pharmacy stock query (Tfrmzy_kucuntotal): pharmacy "01"'s stock through the window's
 // conditions, typed prefixes with quotes, "%" and Chinese text, the prefix box that stays
 // empty unless checked, the category list, and the list against its golden page texts.
-#include "Unitzy_c_kucuntotal.h"
-#include "database.h"
-#include "golden.h"
-#include "pharmacyscreens.h"
-#include "resultgrid.h"
-#include "screenregistry.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "common/resultgrid.h"
+#include "db/database.h"
+#include "pharmacy/Unitzy_c_kucuntotal.h"
+#include "pharmacy/pharmacyscreens.h"
+#include "screenkit/screenregistry.h"
+#include "tests/golden.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>

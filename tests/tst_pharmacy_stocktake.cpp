@@ -1,13 +1,13 @@
 // The pharmacy stock-take query (Tfrm_pchaxun): pr_yfpc_rep's surplus and shortfall, the
 // window's query and messages, and the sheet against its golden page texts.
-#include "database.h"
-#include "golden.h"
-#include "pc_chaxun.h"
-#include "pharmacyfixture.h"
-#include "pharmacyscreens.h"
-#include "screenregistry.h"
-#include "screentest.h"
-#include "testsupport.h"
+#include "db/database.h"
+#include "pharmacy/pc_chaxun.h"
+#include "pharmacy/pharmacyscreens.h"
+#include "screenkit/screenregistry.h"
+#include "tests/golden.h"
+#include "tests/pharmacyfixture.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -1,8 +1,8 @@
 // Pinyin initials of window captions, by which the screen finder finds windows.
-#include "commandtable.h"
-#include "pinyininitials.h"
-#include "screenregistry.h"
-#include "screens.h"
+#include "app/commandtable.h"
+#include "app/screens.h"
+#include "common/pinyininitials.h"
+#include "screenkit/screenregistry.h"
 
 #include <QTest>
 

@@ -4,14 +4,14 @@
 // thousands of pages over a year; those are checked over the year's last month (the doctor
 // detail's 3,000 pages), every other printout over the whole year, whose totals are the
 // widest figures.
-#include "database.h"
-#include "demogenerator.h"
-#include "paginator.h"
-#include "screenregistry.h"
-#include "screens.h"
-#include "session.h"
-#include "testsupport.h"
-#include "textfit.h"
+#include "app/screens.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "demodata/demogenerator.h"
+#include "report/paginator.h"
+#include "report/textfit.h"
+#include "screenkit/screenregistry.h"
+#include "tests/testsupport.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,15 +1,15 @@
-#include "paginator.h"
-#include "printrecord.h"
-#include "reportflows.h"
-#include "reportkit.h"
-#include "reportlayout.h"
-#include "reportoutput.h"
-#include "reportpreview.h"
-#include "resultset.h"
+#include "db/resultset.h"
+#include "report/paginator.h"
+#include "report/printrecord.h"
+#include "report/reportflows.h"
+#include "report/reportkit.h"
+#include "report/reportlayout.h"
+#include "report/reportoutput.h"
+#include "report/reportpreview.h"
 
-#include "fonts.h"
-#include "prompts.h"
-#include "session.h"
+#include "common/fonts.h"
+#include "common/prompts.h"
+#include "common/session.h"
 
 #include <QApplication>
 #include <QDialog>

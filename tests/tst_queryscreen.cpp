@@ -1,10 +1,10 @@
-#include "database.h"
-#include "prompts.h"
-#include "queryscreen.h"
-#include "resultgrid.h"
-#include "screenregistry.h"
-#include "session.h"
-#include "testsupport.h"
+#include "common/prompts.h"
+#include "common/resultgrid.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "screenkit/queryscreen.h"
+#include "screenkit/screenregistry.h"
+#include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

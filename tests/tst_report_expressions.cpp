@@ -1,6 +1,6 @@
-#include "reporterror.h"
-#include "reportexpression.h"
-#include "resultset.h"
+#include "db/resultset.h"
+#include "report/reporterror.h"
+#include "report/reportexpression.h"
 
 #include <QTest>
 

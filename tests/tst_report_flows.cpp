@@ -1,11 +1,11 @@
-#include "reporterror.h"
-#include "reportflows.h"
-#include "reportlayout.h"
-#include "reportoutput.h"
-#include "resultset.h"
+#include "db/resultset.h"
+#include "report/reporterror.h"
+#include "report/reportflows.h"
+#include "report/reportlayout.h"
+#include "report/reportoutput.h"
 
-#include "fonts.h"
-#include "prompts.h"
+#include "common/fonts.h"
+#include "common/prompts.h"
 
 #include <QFile>
 #include <QPushButton>

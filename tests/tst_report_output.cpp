@@ -1,15 +1,15 @@
-#include "pagepainter.h"
-#include "paginator.h"
-#include "reporterror.h"
-#include "reportexport.h"
-#include "reportlayout.h"
-#include "reportoutput.h"
-#include "reportpreview.h"
-#include "resultset.h"
-#include "textfit.h"
-#include "xlsxsheet.h"
+#include "db/resultset.h"
+#include "report/pagepainter.h"
+#include "report/paginator.h"
+#include "report/reporterror.h"
+#include "report/reportexport.h"
+#include "report/reportlayout.h"
+#include "report/reportoutput.h"
+#include "report/reportpreview.h"
+#include "report/textfit.h"
+#include "report/xlsxsheet.h"
 
-#include "fonts.h"
+#include "common/fonts.h"
 
 #include <QDir>
 #include <QFile>

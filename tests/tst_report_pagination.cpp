@@ -1,13 +1,13 @@
-#include "crosstabcolumns.h"
-#include "pagepipeline.h"
-#include "paginator.h"
-#include "reporterror.h"
-#include "reportlayout.h"
-#include "resultset.h"
-#include "testsupport.h"
-#include "textfit.h"
+#include "db/resultset.h"
+#include "report/crosstabcolumns.h"
+#include "report/pagepipeline.h"
+#include "report/paginator.h"
+#include "report/reporterror.h"
+#include "report/reportlayout.h"
+#include "report/textfit.h"
+#include "tests/testsupport.h"
 
-#include "fonts.h"
+#include "common/fonts.h"
 
 #include <QTest>
 

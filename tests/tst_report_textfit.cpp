@@ -1,6 +1,6 @@
 // How a text is made to fit the frame it prints in: blanks close up, figures shrink, names
 // break into lines or are cut, and whatever comes out fits.
-#include "textfit.h"
+#include "report/textfit.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 // Printouts laid out with the report kit, paginated over charges read from a real SQLite
 // file: the filled title, period and maker lines, the ruled table and its exact sums; and the
 // room a framed cell keeps between its rules and its text.
-#include "database.h"
-#include "paginator.h"
-#include "reportkit.h"
-#include "reportlayout.h"
-#include "testsupport.h"
+#include "db/database.h"
+#include "report/paginator.h"
+#include "report/reportkit.h"
+#include "report/reportlayout.h"
+#include "tests/testsupport.h"
 
 #include <QTest>
 

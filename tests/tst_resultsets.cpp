@@ -1,12 +1,12 @@
 // How result sets keep what the database hands over: every kind of cell reads back as it
 // came, however it is stored, and rows read straight from SQLite are exactly the rows Qt's
 // driver reads for every statement the client holds.
-#include "clientprocedures.h"
-#include "database.h"
-#include "demogenerator.h"
-#include "monthvalues.h"
-#include "queryunit.h"
-#include "testsupport.h"
+#include "admin/clientprocedures.h"
+#include "bench/monthvalues.h"
+#include "db/database.h"
+#include "db/queryunit.h"
+#include "demodata/demogenerator.h"
+#include "tests/testsupport.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
-#include "database.h"
-#include "schema.h"
-#include "testsupport.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "tests/testsupport.h"
 
 #include <QFile>
 #include <QProcess>

@@ -3,14 +3,14 @@
 // after a preview; dates typed in the ways clerks write them; common periods from a menu; a
 // window that grows with its grids; the rows and the sum of selected amounts in the status
 // bar; amounts grouped by thousands.
-#include "Unitmz_query_cost_total.h"
-#include "database.h"
-#include "datepicker.h"
-#include "gridexport.h"
-#include "outpatientfixture.h"
-#include "printrecord.h"
-#include "resultgrid.h"
-#include "screentest.h"
+#include "common/datepicker.h"
+#include "common/resultgrid.h"
+#include "db/database.h"
+#include "outpatient/Unitmz_query_cost_total.h"
+#include "report/printrecord.h"
+#include "screenkit/gridexport.h"
+#include "tests/outpatientfixture.h"
+#include "tests/screentest.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,15 +1,15 @@
 // The main window's screen finder: Ctrl+F or the banner's field, part of a caption or its
 // pinyin initials, Enter opens the first match; every registered screen can be found and
 // opened, those that no main-window command opens included.
-#include "Sdimain.h"
-#include "database.h"
-#include "pinyininitials.h"
-#include "prompts.h"
-#include "screenfinder.h"
-#include "screenregistry.h"
-#include "screens.h"
-#include "session.h"
-#include "testsupport.h"
+#include "app/Sdimain.h"
+#include "app/screenfinder.h"
+#include "app/screens.h"
+#include "common/pinyininitials.h"
+#include "common/prompts.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "screenkit/screenregistry.h"
+#include "tests/testsupport.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,13 +1,13 @@
 // The kit the screen tests stand on: fixture rows land exactly as written, golden page texts
 // catch a changed line and are written only when asked, and the driver's typing reaches the
 // focus filters a screen puts on its boxes.
-#include "database.h"
-#include "datepicker.h"
-#include "golden.h"
-#include "prompts.h"
-#include "resultgrid.h"
-#include "screentest.h"
-#include "session.h"
+#include "common/datepicker.h"
+#include "common/prompts.h"
+#include "common/resultgrid.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "tests/golden.h"
+#include "tests/screentest.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -1,7 +1,7 @@
 // Parses the client's T-SQL with a real T-SQL grammar (tools/tsqlcheck), since no SQL Server
 // runs here.
-#include "testsupport.h"
-#include "tsqlchecker.h"
+#include "tests/testsupport.h"
+#include "tests/tsqlchecker.h"
 
 #include <QDir>
 #include <QFile>

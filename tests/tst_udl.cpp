@@ -1,4 +1,4 @@
-#include "udl.h"
+#include "db/udl.h"
 
 #include <QDir>
 #include <QFile>

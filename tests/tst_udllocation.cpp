@@ -1,6 +1,6 @@
-#include "database.h"
-#include "testsupport.h"
-#include "udllocation.h"
+#include "db/database.h"
+#include "db/udllocation.h"
+#include "tests/testsupport.h"
 
 #include <QDir>
 #include <QFile>

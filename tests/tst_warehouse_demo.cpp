@@ -2,11 +2,11 @@
 // stock the stock-takes count is what receipts less issues and losses left; every department
 // draws issues; receipts name suppliers, batches and expiry days; losses give reasons; price
 // adjustments value each line exactly; and the statistics add up to the lines.
-#include "Unit_tj_zybb_sql.h"
-#include "database.h"
-#include "screentest.h"
-#include "testsupport.h"
-#include "warehousequeries_sql.h"
+#include "db/database.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
+#include "warehouse/Unit_tj_zybb_sql.h"
+#include "warehouse/warehousequeries_sql.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
 // The drug loss report query (Tfrm_cx_bs) driven through the real dialog: each condition
 // alone and together, typed quotes, "%", blanks and Chinese text, the messages, record
 // stepping, the printed-flag flow and failures.
-#include "Unit_cx_bs.h"
-#include "database.h"
-#include "reportoutput.h"
-#include "screentest.h"
-#include "testsupport.h"
-#include "warehousefixture.h"
+#include "db/database.h"
+#include "report/reportoutput.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
+#include "tests/warehousefixture.h"
+#include "warehouse/Unit_cx_bs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,13 +1,13 @@
 // Every printout of every registered warehouse screen, filled through the screen registry
 // without any window, against its golden page texts; and every warehouse window registered
 // once, made by its factory.
-#include "golden.h"
-#include "queryunit.h"
-#include "screenregistry.h"
-#include "screentest.h"
-#include "testsupport.h"
-#include "warehousefixture.h"
-#include "warehousescreens.h"
+#include "db/queryunit.h"
+#include "screenkit/screenregistry.h"
+#include "tests/golden.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
+#include "tests/warehousefixture.h"
+#include "warehouse/warehousescreens.h"
 
 #include <QDialog>
 #include <QTest>

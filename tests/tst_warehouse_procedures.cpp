@@ -2,15 +2,15 @@
 // figures per group, each group equal to an independent sum of its lines, categories and
 // styles compared whole, the period's edges, and the T-SQL bodies against the grammar and
 // against the select that ran on SQLite.
-#include "Unit_tj_zybb_sql.h"
-#include "database.h"
-#include "screentest.h"
-#include "storedprocedures.h"
-#include "testsupport.h"
-#include "tsqlchecker.h"
-#include "warehousefixture.h"
-#include "warehouseprocedures_sql.h"
-#include "warehousequeries_sql.h"
+#include "db/database.h"
+#include "db/storedprocedures.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
+#include "tests/tsqlchecker.h"
+#include "tests/warehousefixture.h"
+#include "warehouse/Unit_tj_zybb_sql.h"
+#include "warehouse/warehouseprocedures_sql.h"
+#include "warehouse/warehousequeries_sql.h"
 
 #include <QTemporaryDir>
 #include <QTest>

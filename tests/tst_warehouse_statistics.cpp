@@ -1,13 +1,13 @@
 // The six warehouse receipt and issue statistics windows (one class, six variants) driven
 // through the real dialog: exact figures for a period and a category, the printouts, every
 // message, the printed-flag flow that settles the screen, and failures.
-#include "Unit_tj_zybb.h"
-#include "database.h"
-#include "reportoutput.h"
-#include "screentest.h"
-#include "testsupport.h"
-#include "warehousefixture.h"
-#include "warehousequeries_sql.h"
+#include "db/database.h"
+#include "report/reportoutput.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
+#include "tests/warehousefixture.h"
+#include "warehouse/Unit_tj_zybb.h"
+#include "warehouse/warehousequeries_sql.h"
 
 #include <QApplication>
 #include <QComboBox>

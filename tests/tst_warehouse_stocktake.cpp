@@ -1,13 +1,13 @@
 // The price-adjustment stock-take query (Tfrm_tjpd) driven through the real dialog: the
 // warehouse's lines of one day, each valued exactly, the sheet adding up to its lines, the
 // conditions with quotes, "%" and Chinese text, every message, and printing again.
-#include "database.h"
-#include "paginator.h"
-#include "reportoutput.h"
-#include "screentest.h"
-#include "testsupport.h"
-#include "unit_tjpd.h"
-#include "warehousefixture.h"
+#include "db/database.h"
+#include "report/paginator.h"
+#include "report/reportoutput.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
+#include "tests/warehousefixture.h"
+#include "warehouse/unit_tjpd.h"
 
 #include <QCheckBox>
 #include <QComboBox>

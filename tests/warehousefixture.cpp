@@ -1,6 +1,6 @@
-#include "warehousefixture.h"
+#include "tests/warehousefixture.h"
 
-#include "screentest.h"
+#include "tests/screentest.h"
 
 namespace orbista::test {
 

@@ -1,4 +1,4 @@
-#include "workstationlockfixture.h"
+#include "tests/workstationlockfixture.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

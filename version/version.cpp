@@ -1,4 +1,4 @@
-#include "version.h"
+#include "version/version.h"
 
 #include "buildversion.h"
 

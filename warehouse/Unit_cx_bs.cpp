@@ -1,9 +1,9 @@
-#include "Unit_cx_bs.h"
+#include "warehouse/Unit_cx_bs.h"
 
-#include "conditions.h"
-#include "database.h"
-#include "session.h"
-#include "waitcursor.h"
+#include "common/session.h"
+#include "common/waitcursor.h"
+#include "db/database.h"
+#include "warehouse/conditions.h"
 
 #include <QCheckBox>
 #include <QComboBox>

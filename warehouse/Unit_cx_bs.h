@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Unit_cx_bs_reports.h"
-#include "Unit_cx_bs_sql.h"
-#include "boundresult.h"
-#include "queryscreen.h"
-#include "reportflows.h"
-#include "reportlayout.h"
+#include "report/reportflows.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
+#include "warehouse/Unit_cx_bs_reports.h"
+#include "warehouse/Unit_cx_bs_sql.h"
 
 #include <memory>
 

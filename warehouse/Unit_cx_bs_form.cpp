@@ -1,8 +1,8 @@
 // The controls of the drug loss report query and where they sit.
-#include "Unit_cx_bs.h"
+#include "warehouse/Unit_cx_bs.h"
 
-#include "conditions.h"
-#include "formkit.h"
+#include "screenkit/formkit.h"
+#include "warehouse/conditions.h"
 
 #include <QCheckBox>
 #include <QComboBox>

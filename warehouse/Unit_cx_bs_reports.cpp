@@ -1,9 +1,9 @@
-#include "Unit_cx_bs_reports.h"
+#include "warehouse/Unit_cx_bs_reports.h"
 
-#include "conditions.h"
-#include "database.h"
-#include "reportlayout.h"
-#include "session.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "report/reportlayout.h"
+#include "warehouse/conditions.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Unit_cx_bs_sql.h"
-#include "reportkit.h"
-#include "screenregistry.h"
+#include "report/reportkit.h"
+#include "screenkit/screenregistry.h"
+#include "warehouse/Unit_cx_bs_sql.h"
 
 namespace orbista::lossquery {
 

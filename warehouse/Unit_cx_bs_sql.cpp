@@ -1,4 +1,4 @@
-#include "Unit_cx_bs_sql.h"
+#include "warehouse/Unit_cx_bs_sql.h"
 
 namespace orbista::lossquery {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "goodsconditions_sql.h"
-#include "queryunit.h"
+#include "db/queryunit.h"
+#include "warehouse/goodsconditions_sql.h"
 
 #include <QString>
 

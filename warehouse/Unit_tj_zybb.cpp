@@ -1,8 +1,8 @@
-#include "Unit_tj_zybb.h"
+#include "warehouse/Unit_tj_zybb.h"
 
-#include "database.h"
-#include "session.h"
-#include "waitcursor.h"
+#include "common/session.h"
+#include "common/waitcursor.h"
+#include "db/database.h"
 
 #include <QComboBox>
 #include <QPushButton>

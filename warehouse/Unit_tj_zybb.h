@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Unit_tj_zybb_reports.h"
-#include "boundresult.h"
-#include "queryscreen.h"
-#include "reportflows.h"
-#include "reportlayout.h"
+#include "report/reportflows.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
+#include "warehouse/Unit_tj_zybb_reports.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The controls of the warehouse receipt and issue statistics and where they sit.
-#include "Unit_tj_zybb.h"
+#include "warehouse/Unit_tj_zybb.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QComboBox>
 #include <QGroupBox>

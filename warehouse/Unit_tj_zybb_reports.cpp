@@ -1,8 +1,8 @@
-#include "Unit_tj_zybb_reports.h"
+#include "warehouse/Unit_tj_zybb_reports.h"
 
-#include "database.h"
-#include "reportlayout.h"
-#include "session.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "report/reportlayout.h"
 
 #include <QDate>
 

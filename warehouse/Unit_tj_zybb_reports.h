@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Unit_tj_zybb_sql.h"
-#include "daterange.h"
-#include "reportkit.h"
-#include "screenregistry.h"
+#include "common/daterange.h"
+#include "report/reportkit.h"
+#include "screenkit/screenregistry.h"
+#include "warehouse/Unit_tj_zybb_sql.h"
 
 #include <QList>
 #include <QString>

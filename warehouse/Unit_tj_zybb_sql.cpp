@@ -1,7 +1,7 @@
-#include "Unit_tj_zybb_sql.h"
+#include "warehouse/Unit_tj_zybb_sql.h"
 
-#include "dayrange.h"
-#include "warehouseprocedures_sql.h"
+#include "db/dayrange.h"
+#include "warehouse/warehouseprocedures_sql.h"
 
 namespace orbista::warehousestats {
 
@@ -84,12 +84,8 @@ QueryUnit queryUnit(const QString& unitName, Statistic statistic, const QString&
         return warehouseprocedures::embeddedSelect(
             procedureCall(statistic, start, end, QString(), style));
     };
-    QList<StoredProcedure> called;
-    for (const StoredProcedure& p : warehouseprocedures::procedures()) {
-        if (p.name == procedureOf(statistic)) {
-            called.append(p);
-        }
-    }
+    const QList<StoredProcedure> called{
+        procedureNamed(warehouseprocedures::procedures(), procedureOf(statistic))};
     return {unitName,
             [statistic, select] {
                 QStringList texts;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database.h"
-#include "queryunit.h"
+#include "db/database.h"
+#include "db/queryunit.h"
 
 #include <QString>
 

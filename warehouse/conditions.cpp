@@ -1,6 +1,6 @@
-#include "conditions.h"
+#include "warehouse/conditions.h"
 
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
 #include <QCheckBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screenregistry.h"
+#include "screenkit/screenregistry.h"
 
 #include <QColor>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "goodsconditions_sql.h"
+#include "warehouse/goodsconditions_sql.h"
 
 namespace orbista::warehouse {
 

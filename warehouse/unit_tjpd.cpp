@@ -1,10 +1,10 @@
-#include "unit_tjpd.h"
+#include "warehouse/unit_tjpd.h"
 
-#include "conditions.h"
-#include "database.h"
-#include "report.h"
-#include "session.h"
-#include "waitcursor.h"
+#include "common/session.h"
+#include "common/waitcursor.h"
+#include "db/database.h"
+#include "report/report.h"
+#include "warehouse/conditions.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "boundresult.h"
-#include "queryscreen.h"
-#include "reportlayout.h"
-#include "unit_tjpd_reports.h"
-#include "unit_tjpd_sql.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
+#include "warehouse/unit_tjpd_reports.h"
+#include "warehouse/unit_tjpd_sql.h"
 
 class QCheckBox;
 class QComboBox;

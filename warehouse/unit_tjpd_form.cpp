@@ -1,8 +1,8 @@
 // The controls of the price-adjustment stock-take query and where they sit.
-#include "unit_tjpd.h"
+#include "warehouse/unit_tjpd.h"
 
-#include "conditions.h"
-#include "formkit.h"
+#include "screenkit/formkit.h"
+#include "warehouse/conditions.h"
 
 #include <QCheckBox>
 #include <QComboBox>

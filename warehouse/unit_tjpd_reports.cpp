@@ -1,9 +1,9 @@
-#include "unit_tjpd_reports.h"
+#include "warehouse/unit_tjpd_reports.h"
 
-#include "conditions.h"
-#include "database.h"
-#include "reportlayout.h"
-#include "session.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "report/reportlayout.h"
+#include "warehouse/conditions.h"
 
 #include <QDate>
 

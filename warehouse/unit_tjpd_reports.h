@@ -1,8 +1,8 @@
 #pragma once
 
-#include "reportkit.h"
-#include "screenregistry.h"
-#include "unit_tjpd_sql.h"
+#include "report/reportkit.h"
+#include "screenkit/screenregistry.h"
+#include "warehouse/unit_tjpd_sql.h"
 
 namespace orbista::priceadjustment {
 

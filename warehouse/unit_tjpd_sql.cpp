@@ -1,6 +1,6 @@
-#include "unit_tjpd_sql.h"
+#include "warehouse/unit_tjpd_sql.h"
 
-#include "dayrange.h"
+#include "db/dayrange.h"
 
 namespace orbista::priceadjustment {
 

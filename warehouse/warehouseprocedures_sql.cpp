@@ -1,4 +1,4 @@
-#include "warehouseprocedures_sql.h"
+#include "warehouse/warehouseprocedures_sql.h"
 
 #include <QDate>
 #include <QRegularExpression>

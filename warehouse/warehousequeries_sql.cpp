@@ -1,9 +1,9 @@
-#include "warehousequeries_sql.h"
+#include "warehouse/warehousequeries_sql.h"
 
-#include "Unit_cx_bs_sql.h"
-#include "Unit_tj_zybb_sql.h"
-#include "queryunit.h"
-#include "unit_tjpd_sql.h"
+#include "db/queryunit.h"
+#include "warehouse/Unit_cx_bs_sql.h"
+#include "warehouse/Unit_tj_zybb_sql.h"
+#include "warehouse/unit_tjpd_sql.h"
 
 namespace orbista {
 

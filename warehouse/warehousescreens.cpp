@@ -1,14 +1,14 @@
-#include "warehousescreens.h"
+#include "warehouse/warehousescreens.h"
 
-#include "Unit_cx_bs.h"
-#include "Unit_cx_bs_reports.h"
-#include "Unit_tj_zybb.h"
-#include "Unit_tj_zybb_reports.h"
-#include "database.h"
-#include "screenregistry.h"
-#include "unit_tjpd.h"
-#include "unit_tjpd_reports.h"
-#include "warehousequeries_sql.h"
+#include "db/database.h"
+#include "screenkit/screenregistry.h"
+#include "warehouse/Unit_cx_bs.h"
+#include "warehouse/Unit_cx_bs_reports.h"
+#include "warehouse/Unit_tj_zybb.h"
+#include "warehouse/Unit_tj_zybb_reports.h"
+#include "warehouse/unit_tjpd.h"
+#include "warehouse/unit_tjpd_reports.h"
+#include "warehouse/warehousequeries_sql.h"
 
 namespace orbista {
 

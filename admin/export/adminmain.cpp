@@ -1,8 +1,8 @@
-#include "adminmain.h"
+#include "admin/export/adminmain.h"
 
-#include "admincommands.h"
-#include "database.h"
-#include "exportcommand.h"
+#include "admin/admincommands.h"
+#include "admin/export/exportcommand.h"
+#include "db/database.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,12 +1,14 @@
-#include "queryscreen.h"
+#include "screenkit/queryscreen.h"
 
-#include "codeentry.h"
-#include "database.h"
-#include "gridexport.h"
-#include "longworkwindow.h"
-#include "resultgrid.h"
-#include "screenregistry.h"
-#include "session.h"
+#include "common/waitcursor.h"
+
+#include "common/codeentry.h"
+#include "common/longworkwindow.h"
+#include "common/resultgrid.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "screenkit/gridexport.h"
+#include "screenkit/screenregistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -116,13 +118,6 @@ bool insertAfter(QWidget* anchor, QWidget* widget, QLayout* layout) {
 bool insertAfter(QWidget* anchor, QWidget* widget) {
     QWidget* holder = anchor->parentWidget();
     return holder && holder->layout() && insertAfter(anchor, widget, holder->layout());
-}
-
-void restoreCursor(bool& waitCursor) {
-    if (waitCursor) {
-        QApplication::restoreOverrideCursor();
-        waitCursor = false;
-    }
 }
 
 void paintBase(QWidget* w, const QColor& c) {
@@ -326,16 +321,14 @@ void QueryScreen::preview(PreviewSession& session) {
 }
 
 bool QueryScreen::guarded(const std::function<void()>& work, bool waitCursor) {
-    if (waitCursor) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
+    WaitCursor wait(waitCursor);
     bool ok = true;
     try {
         const LongWorkWindow followed(this, windowTitle());
         work();
     } catch (const DbError& e) {
         ok = false;
-        restoreCursor(waitCursor);
+        wait.restore();
         if (e.fault() == DbFault::Cancelled) {
             prompter().simpleMessage(this, e.message());
         } else {
@@ -343,11 +336,8 @@ bool QueryScreen::guarded(const std::function<void()>& work, bool waitCursor) {
         }
     } catch (const std::exception& e) {
         ok = false;
-        restoreCursor(waitCursor);
+        wait.restore();
         prompter().errorBox(this, QString::fromUtf8(e.what()));
-    }
-    if (waitCursor) {
-        QApplication::restoreOverrideCursor();
     }
     return ok;
 }

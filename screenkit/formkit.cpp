@@ -1,6 +1,6 @@
-#include "formkit.h"
+#include "screenkit/formkit.h"
 
-#include "codeentry.h"
+#include "common/codeentry.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

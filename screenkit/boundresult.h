@@ -1,7 +1,7 @@
 #pragma once
 
-#include "resultgrid.h"
-#include "resultset.h"
+#include "common/resultgrid.h"
+#include "db/resultset.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "screenregistry.h"
+#include "screenkit/screenregistry.h"
 
 #include <QDate>
 #include <QTime>

@@ -1,12 +1,12 @@
-#include "gridexport.h"
+#include "screenkit/gridexport.h"
 
-#include "csvsheet.h"
-#include "printrecord.h"
-#include "prompts.h"
-#include "reporterror.h"
-#include "resultgrid.h"
-#include "session.h"
-#include "xlsxsheet.h"
+#include "common/prompts.h"
+#include "common/resultgrid.h"
+#include "common/session.h"
+#include "report/csvsheet.h"
+#include "report/printrecord.h"
+#include "report/reporterror.h"
+#include "report/xlsxsheet.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "datepicker.h"
-#include "daterange.h"
-#include "queryscreen.h"
-#include "resultgrid.h"
+#include "common/datepicker.h"
+#include "common/daterange.h"
+#include "common/resultgrid.h"
+#include "screenkit/queryscreen.h"
 
 #include <QPushButton>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "boundresult.h"
+#include "screenkit/boundresult.h"
 
-#include "reportlayout.h"
+#include "report/reportlayout.h"
 
 namespace orbista {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "reportkit.h"
-#include "reportlayout.h"
-#include "resultset.h"
+#include "db/resultset.h"
+#include "report/reportkit.h"
+#include "report/reportlayout.h"
 
 #include <QMap>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database.h"
-#include "screenregistry.h"
+#include "db/database.h"
+#include "screenkit/screenregistry.h"
 
 namespace orbista {
 

@@ -1,4 +1,4 @@
-#include "recordpanel.h"
+#include "screenkit/recordpanel.h"
 
 #include <QGridLayout>
 

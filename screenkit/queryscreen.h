@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datepicker.h"
-#include "daterange.h"
-#include "prompts.h"
+#include "common/datepicker.h"
+#include "common/daterange.h"
+#include "common/prompts.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printjob.h"
+#include "screenkit/printjob.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "lookuppicker.h"
+#include "screenkit/lookuppicker.h"
 
-#include "codeentry.h"
-#include "database.h"
-#include "queryscreen.h"
-#include "resultgrid.h"
-#include "textroutines.h"
+#include "common/codeentry.h"
+#include "common/resultgrid.h"
+#include "common/textroutines.h"
+#include "db/database.h"
+#include "screenkit/queryscreen.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

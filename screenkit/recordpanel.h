@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resultgrid.h"
+#include "common/resultgrid.h"
 
 #include <QList>
 

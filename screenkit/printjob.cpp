@@ -1,6 +1,6 @@
-#include "printjob.h"
+#include "screenkit/printjob.h"
 
-#include "session.h"
+#include "common/session.h"
 
 namespace orbista {
 
