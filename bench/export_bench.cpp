@@ -11,8 +11,8 @@
 
 #include "bench/sqliteshell.h"
 #include "db/database.h"
-#include "inpatient/Unitzy_query_fyinamn_sql.h"
-#include "outpatient/Unitmz_query_cost_doctor_sql.h"
+#include "inpatient/inpatientfees_sql.h"
+#include "outpatient/doctorincome_sql.h"
 
 #include <QCoreApplication>
 #include <QDir>

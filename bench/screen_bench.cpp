@@ -7,7 +7,7 @@
 #include "common/resultgrid.h"
 #include "common/session.h"
 #include "db/database.h"
-#include "outpatient/Unitmz_query_cost_total.h"
+#include "outpatient/costtotal.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "finance/financequeries_sql.h"
 
 #include "db/queryunit.h"
-#include "finance/Unit_pr_work_sql.h"
-#include "finance/Unitxiao_hao_sql.h"
+#include "finance/consumption_sql.h"
+#include "finance/workdetail_sql.h"
 
 namespace orbista {
 

@@ -1,10 +1,10 @@
 #include "finance/financescreens.h"
 
-#include "finance/Unit_pr_work.h"
-#include "finance/Unit_pr_work_reports.h"
-#include "finance/Unitxiao_hao.h"
-#include "finance/Unitxiao_hao_reports.h"
+#include "finance/consumption.h"
+#include "finance/consumption_reports.h"
 #include "finance/financequeries_sql.h"
+#include "finance/workdetail.h"
+#include "finance/workdetail_reports.h"
 #include "screenkit/screenfactory.h"
 #include "screenkit/screenregistry.h"
 

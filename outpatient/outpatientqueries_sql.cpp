@@ -1,23 +1,23 @@
 #include "outpatient/outpatientqueries_sql.h"
 
-#include "outpatient/Unit_mzbm_total_sql.h"
-#include "outpatient/Unit_recman_total_sql.h"
-#include "outpatient/Unitfrmmz_depa_query_sql.h"
-#include "outpatient/Unitmz_query_cost_doctor_sql.h"
-#include "outpatient/Unitmz_query_cost_human_sql.h"
-#include "outpatient/Unitmz_query_cost_tk_sql.h"
-#include "outpatient/Unitmz_query_cost_total_sql.h"
-#include "outpatient/Unitmz_query_gh_sql.h"
-#include "outpatient/Unitmz_query_recman_sql.h"
-#include "outpatient/Unitmz_yrqd_sql.h"
-#include "outpatient/cffcfbb_sql.h"
+#include "outpatient/cashierday_sql.h"
+#include "outpatient/cashiertakings_sql.h"
+#include "outpatient/costtotal_sql.h"
+#include "outpatient/doctorincome_sql.h"
+#include "outpatient/feestatistics_sql.h"
+#include "outpatient/onedaylist_sql.h"
+#include "outpatient/outpatientcrosstab_sql.h"
+#include "outpatient/patientfees_sql.h"
+#include "outpatient/prescriptioncharges_sql.h"
+#include "outpatient/refundquery_sql.h"
+#include "outpatient/registrationquery_sql.h"
 
 namespace orbista {
 
 void registerOutpatientQueries() {
     registerQueryUnit(costtotal::queryUnit());
     registerQueryUnit(doctorincome::queryUnit());
-    registerQueryUnit(feecrosstab::queryUnit());
+    registerQueryUnit(outpatientcrosstab::queryUnit());
     registerQueryUnit(feestatistics::queryUnit());
     registerQueryUnit(cashierday::queryUnit());
     registerQueryUnit(cashiertakings::queryUnit());

@@ -1,16 +1,16 @@
 #include "pharmacy/pharmacyqueries_sql.h"
 
 #include "db/queryunit.h"
-#include "pharmacy/Unit_c_kucuntotal_sql.h"
-#include "pharmacy/Unit_yfyp_bsquery_sql.h"
-#include "pharmacy/Unit_yuexiao_x_sql.h"
-#include "pharmacy/Unitfrm_yfxs_query_sql.h"
-#include "pharmacy/Unitmz_xyf_yphj_query1_sql.h"
-#include "pharmacy/Unitmz_xyf_ypinfo_sql.h"
-#include "pharmacy/Unitmz_xyf_ypout_query_sql.h"
-#include "pharmacy/Unitmzxyf_ypout_query_sql.h"
-#include "pharmacy/Unitzy_c_kucuntotal_sql.h"
-#include "pharmacy/pc_chaxun_sql.h"
+#include "pharmacy/druginfo_sql.h"
+#include "pharmacy/inpatientdispensing_sql.h"
+#include "pharmacy/monthlysales_sql.h"
+#include "pharmacy/outpatientdispensing_sql.h"
+#include "pharmacy/outpatientstock_sql.h"
+#include "pharmacy/pharmacyloss_sql.h"
+#include "pharmacy/pharmacysales_sql.h"
+#include "pharmacy/pharmacystock_sql.h"
+#include "pharmacy/pricedlines_sql.h"
+#include "pharmacy/stocktake_sql.h"
 
 namespace orbista {
 

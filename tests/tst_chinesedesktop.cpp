@@ -4,7 +4,7 @@
 #include "app/chinesedesktop.h"
 #include "common/datepicker.h"
 #include "db/dayrange.h"
-#include "outpatient/Unitmz_query_cost_total.h"
+#include "outpatient/costtotal.h"
 #include "tests/outpatientfixture.h"
 #include "tests/screentest.h"
 

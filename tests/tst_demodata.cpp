@@ -5,7 +5,7 @@
 #include "db/database.h"
 #include "demodata/demogenerator.h"
 #include "demodata/outpatientdesk.h"
-#include "pharmacy/Unit_yuexiao_x_sql.h"
+#include "pharmacy/monthlysales_sql.h"
 #include "pharmacy/pharmacyqueries_sql.h"
 #include "tests/testsupport.h"
 

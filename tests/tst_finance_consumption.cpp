@@ -4,9 +4,9 @@
 // independent sums over the fee lines; the table's page texts.
 #include "common/session.h"
 #include "db/database.h"
-#include "finance/Unitxiao_hao.h"
-#include "finance/Unitxiao_hao_reports.h"
-#include "finance/Unitxiao_hao_sql.h"
+#include "finance/consumption.h"
+#include "finance/consumption_reports.h"
+#include "finance/consumption_sql.h"
 #include "finance/financequeries_sql.h"
 #include "tests/financefixture.h"
 #include "tests/golden.h"

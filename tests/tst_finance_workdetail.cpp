@@ -3,10 +3,10 @@
 // fee lines on a small hospital and on a demo database; the warnings and messages; the table's
 // page texts.
 #include "db/database.h"
-#include "finance/Unit_pr_work.h"
-#include "finance/Unit_pr_work_reports.h"
-#include "finance/Unit_pr_work_sql.h"
 #include "finance/financequeries_sql.h"
+#include "finance/workdetail.h"
+#include "finance/workdetail_reports.h"
+#include "finance/workdetail_sql.h"
 #include "report/displaymask.h"
 #include "tests/financefixture.h"
 #include "tests/golden.h"

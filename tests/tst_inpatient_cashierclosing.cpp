@@ -2,10 +2,10 @@
 // returned where a patient's deposits exceeded the bill, and the amount handed in, to the fen
 // on a small ward; the defaults, the messages and the closing sheet under the hospital's name.
 #include "db/database.h"
+#include "inpatient/cashierclosing.h"
+#include "inpatient/cashierclosing_reports.h"
+#include "inpatient/cashierclosing_sql.h"
 #include "inpatient/inpatientqueries_sql.h"
-#include "inpatient/zy_zz.h"
-#include "inpatient/zy_zz_reports.h"
-#include "inpatient/zy_zz_sql.h"
 #include "tests/inpatientfixture.h"
 #include "tests/screentest.h"
 #include "tests/testsupport.h"

@@ -3,8 +3,8 @@
 // and the balance line from zy_out_feiyon, which gives zeros rather than NULLs.
 #include "common/resultgrid.h"
 #include "db/database.h"
-#include "inpatient/Unitzy_query_out.h"
-#include "inpatient/Unitzy_query_out_sql.h"
+#include "inpatient/discharges.h"
+#include "inpatient/discharges_sql.h"
 #include "inpatient/inpatientqueries_sql.h"
 #include "tests/inpatientfixture.h"
 #include "tests/screentest.h"

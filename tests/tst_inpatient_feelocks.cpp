@@ -2,7 +2,7 @@
 // real dialogs: the patients page stays blank until a query finds patients, the state lists,
 // the exact-number log and the messages.
 #include "common/resultgrid.h"
-#include "inpatient/Unitzy_query_lock.h"
+#include "inpatient/feelocks.h"
 #include "tests/inpatientfixture.h"
 #include "tests/screentest.h"
 #include "tests/testsupport.h"

@@ -2,7 +2,7 @@
 // through the real dialogs: the lines of a period, the exact line amounts, the three totals
 // rounded by the database, the doctor code lookup and the messages.
 #include "common/resultgrid.h"
-#include "inpatient/Unitzy_query_fydepa.h"
+#include "inpatient/orderedfees.h"
 #include "tests/inpatientfixture.h"
 #include "tests/screentest.h"
 #include "tests/testsupport.h"

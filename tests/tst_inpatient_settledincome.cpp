@@ -2,7 +2,7 @@
 // settled lines counted on their settlement day, one department's total, every department's
 // statement previewed, the department bound in both statements, and the messages.
 #include "common/resultgrid.h"
-#include "inpatient/Unitzy_shouru_totalquery.h"
+#include "inpatient/settledincome.h"
 #include "tests/inpatientfixture.h"
 #include "tests/screentest.h"
 #include "tests/testsupport.h"

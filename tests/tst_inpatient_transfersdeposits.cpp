@@ -1,8 +1,8 @@
 // The department transfer query (Tfrmzy_query_changedepa) and the deposit query
 // (Tfrmzy_query_yjk) driven through the real dialogs.
 #include "common/resultgrid.h"
-#include "inpatient/Unitzy_query_changedepa.h"
-#include "inpatient/Unitzy_query_yjk.h"
+#include "inpatient/depositquery.h"
+#include "inpatient/transfers.h"
 #include "tests/inpatientfixture.h"
 #include "tests/screentest.h"
 #include "tests/testsupport.h"

@@ -2,7 +2,7 @@
 // through the real dialogs: prefix choices with exact totals, refunds left out, "%" and a
 // quote in a chosen name, the empty period, the list kept once per name, and failures.
 #include "db/database.h"
-#include "outpatient/Unitfrmmz_depa_query.h"
+#include "outpatient/feestatistics.h"
 #include "tests/golden.h"
 #include "tests/screentest.h"
 #include "tests/takingsfixture.h"

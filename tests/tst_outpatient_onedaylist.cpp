@@ -3,7 +3,7 @@
 // database failure.
 #include "common/datepicker.h"
 #include "db/database.h"
-#include "outpatient/Unitmz_yrqd.h"
+#include "outpatient/onedaylist.h"
 #include "tests/golden.h"
 #include "tests/outpatientdeskfixture.h"
 #include "tests/screentest.h"

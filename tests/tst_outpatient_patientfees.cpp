@@ -3,7 +3,7 @@
 #include "common/datepicker.h"
 #include "common/resultgrid.h"
 #include "db/database.h"
-#include "outpatient/Unitmz_query_cost_human.h"
+#include "outpatient/patientfees.h"
 #include "tests/outpatientdeskfixture.h"
 #include "tests/screentest.h"
 #include "tests/testsupport.h"

@@ -2,7 +2,7 @@
 // each kind at the login's site with its exact total, the empty period, a print before any
 // query, and a sheet that always matches the rows it lists.
 #include "db/database.h"
-#include "outpatient/cffcfbb.h"
+#include "outpatient/prescriptioncharges.h"
 #include "tests/screentest.h"
 #include "tests/takingsfixture.h"
 #include "tests/testsupport.h"

@@ -1,9 +1,9 @@
 #include "db/database.h"
 #include "db/storedprocedures.h"
 #include "db/workprogress.h"
-#include "outpatient/Unit_mzbm_total_sql.h"
-#include "outpatient/Unitmz_query_cost_doctor_sql.h"
-#include "outpatient/Unitmz_query_cost_total_sql.h"
+#include "outpatient/costtotal_sql.h"
+#include "outpatient/doctorincome_sql.h"
+#include "outpatient/outpatientcrosstab_sql.h"
 #include "tests/testsupport.h"
 #include "tests/tsqlchecker.h"
 
@@ -100,7 +100,7 @@ class TestOutpatientTotals : public QObject {
 void TestOutpatientTotals::init() {
     db_ = test::freshDatabase(dir_);
     insertCharges(*db_);
-    registerQueryUnit(feecrosstab::queryUnit());
+    registerQueryUnit(outpatientcrosstab::queryUnit());
 }
 
 void TestOutpatientTotals::modes_data() {
@@ -313,8 +313,8 @@ void TestOutpatientTotals::crossTabMatchesIndependentSums() {
         .in(QStringLiteral("@enddate"), QStringLiteral("2026-03-02"), QStringLiteral("varchar(10)"))
         .in(QStringLiteral("@bz"), bz, QStringLiteral("varchar(2)"));
     auto rows = db_->call(call);
-    const QStringList names =
-        feecrosstab::feeNames(*db_, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-02"));
+    const QStringList names = outpatientcrosstab::feeNames(*db_, QStringLiteral("2026-03-01"),
+                                                           QStringLiteral("2026-03-02"));
     QCOMPARE(rows->columnName(0), QStringLiteral("fydoctor"));
     QCOMPARE(rows->columnCount(), names.size() + 2);
     QCOMPARE(rows->columnName(rows->columnCount() - 1), QStringLiteral("total"));
@@ -345,8 +345,8 @@ void TestOutpatientTotals::crossTabMatchesIndependentSums() {
 }
 
 void TestOutpatientTotals::crossTabColumnsFollowFeeNameOrder() {
-    const QStringList names =
-        feecrosstab::feeNames(*db_, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-01"));
+    const QStringList names = outpatientcrosstab::feeNames(*db_, QStringLiteral("2026-03-01"),
+                                                           QStringLiteral("2026-03-01"));
     QCOMPARE(names, (QStringList{"检查费", "西药费"}));  // the database's order of the names
     ProcedureCall call(QStringLiteral("mz_fenlei_total"));
     call.in(QStringLiteral("@startdate"), QStringLiteral("2026-03-01"))
@@ -364,7 +364,7 @@ void TestOutpatientTotals::tsqlBodiesParse() {
     QVERIFY2(unavailable.isEmpty(), qPrintable(unavailable));
     QStringList texts = costtotal::queryUnit().statements() +
                         doctorincome::queryUnit().statements() +
-                        feecrosstab::queryUnit().statements();
+                        outpatientcrosstab::queryUnit().statements();
     const test::TsqlCheck statements = test::checkStatements(texts);
     QVERIFY2(statements.exitCode == 0, qPrintable(statements.output));
     QTemporaryDir dir;

@@ -5,8 +5,8 @@
 // live prescription search, the previews and the golden page texts of both lists.
 #include "common/resultgrid.h"
 #include "db/database.h"
-#include "pharmacy/Unitmz_xyf_ypout_query.h"
-#include "pharmacy/Unitmzxyf_ypout_query.h"
+#include "pharmacy/inpatientdispensing.h"
+#include "pharmacy/outpatientdispensing.h"
 #include "pharmacy/pharmacyscreens.h"
 #include "screenkit/screenregistry.h"
 #include "tests/golden.h"

@@ -3,7 +3,7 @@
 // with its margin, and the window's fixed controls.
 #include "common/resultgrid.h"
 #include "db/database.h"
-#include "pharmacy/Unitmz_xyf_ypinfo.h"
+#include "pharmacy/druginfo.h"
 #include "pharmacy/pharmacyscreens.h"
 #include "screenkit/screenregistry.h"
 #include "tests/screentest.h"

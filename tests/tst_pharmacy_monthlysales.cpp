@@ -3,8 +3,8 @@
 // the printed statements against their golden page texts.
 #include "common/textroutines.h"
 #include "db/database.h"
-#include "pharmacy/Unit_yuexiao_x.h"
-#include "pharmacy/Unit_yuexiao_x_reports.h"
+#include "pharmacy/monthlysales.h"
+#include "pharmacy/monthlysales_reports.h"
 #include "pharmacy/pharmacyscreens.h"
 #include "screenkit/screenregistry.h"
 #include "tests/golden.h"

@@ -4,7 +4,7 @@
 #include "common/resultgrid.h"
 #include "common/session.h"
 #include "db/database.h"
-#include "pharmacy/Unit_c_kucuntotal.h"
+#include "pharmacy/outpatientstock.h"
 #include "pharmacy/pharmacyscreens.h"
 #include "screenkit/screenregistry.h"
 #include "tests/golden.h"

@@ -1,8 +1,8 @@
 // The pharmacy stock-take query (Tfrm_pchaxun): pr_yfpc_rep's surplus and shortfall, the
 // window's query and messages, and the sheet against its golden page texts.
 #include "db/database.h"
-#include "pharmacy/pc_chaxun.h"
 #include "pharmacy/pharmacyscreens.h"
+#include "pharmacy/stocktake.h"
 #include "screenkit/screenregistry.h"
 #include "tests/golden.h"
 #include "tests/pharmacyfixture.h"

@@ -6,7 +6,7 @@
 #include "common/datepicker.h"
 #include "common/resultgrid.h"
 #include "db/database.h"
-#include "outpatient/Unitmz_query_cost_total.h"
+#include "outpatient/costtotal.h"
 #include "report/printrecord.h"
 #include "screenkit/gridexport.h"
 #include "tests/outpatientfixture.h"

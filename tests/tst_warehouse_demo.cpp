@@ -5,8 +5,8 @@
 #include "db/database.h"
 #include "tests/screentest.h"
 #include "tests/testsupport.h"
-#include "warehouse/Unit_tj_zybb_sql.h"
 #include "warehouse/warehousequeries_sql.h"
+#include "warehouse/warehousestats_sql.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -6,7 +6,7 @@
 #include "tests/screentest.h"
 #include "tests/testsupport.h"
 #include "tests/warehousefixture.h"
-#include "warehouse/Unit_cx_bs.h"
+#include "warehouse/lossquery.h"
 
 #include <QCheckBox>
 #include <QComboBox>

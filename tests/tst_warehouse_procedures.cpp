@@ -8,9 +8,9 @@
 #include "tests/testsupport.h"
 #include "tests/tsqlchecker.h"
 #include "tests/warehousefixture.h"
-#include "warehouse/Unit_tj_zybb_sql.h"
 #include "warehouse/warehouseprocedures_sql.h"
 #include "warehouse/warehousequeries_sql.h"
+#include "warehouse/warehousestats_sql.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "warehouse/warehousequeries_sql.h"
 
 #include "db/queryunit.h"
-#include "warehouse/Unit_cx_bs_sql.h"
-#include "warehouse/Unit_tj_zybb_sql.h"
-#include "warehouse/unit_tjpd_sql.h"
+#include "warehouse/lossquery_sql.h"
+#include "warehouse/priceadjustment_sql.h"
+#include "warehouse/warehousestats_sql.h"
 
 namespace orbista {
 

@@ -2,13 +2,13 @@
 
 #include "db/database.h"
 #include "screenkit/screenregistry.h"
-#include "warehouse/Unit_cx_bs.h"
-#include "warehouse/Unit_cx_bs_reports.h"
-#include "warehouse/Unit_tj_zybb.h"
-#include "warehouse/Unit_tj_zybb_reports.h"
-#include "warehouse/unit_tjpd.h"
-#include "warehouse/unit_tjpd_reports.h"
+#include "warehouse/lossquery.h"
+#include "warehouse/lossquery_reports.h"
+#include "warehouse/priceadjustment.h"
+#include "warehouse/priceadjustment_reports.h"
 #include "warehouse/warehousequeries_sql.h"
+#include "warehouse/warehousestats.h"
+#include "warehouse/warehousestats_reports.h"
 
 namespace orbista {
 

@@ -1,0 +1,51 @@
+#include "finance/consumption.h"
+
+#include "common/session.h"
+#include "db/database.h"
+#include "finance/consumption_reports.h"
+#include "finance/consumption_sql.h"
+#include "report/report.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace orbista {
+
+Tfrm_xiao_hao::Tfrm_xiao_hao(Database& db, QWidget* owner)
+    : QueryScreen(owner, QStringLiteral("frm_xiao_hao"), QStringLiteral("处方消耗表")),
+      db_(db),
+      ui_(buildForm()) {
+    consumption::buildConsumptionTable(QuickRep1_);
+    adp_rep.feeds(QuickRep1_);
+    connect(ui_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(ui_.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tfrm_xiao_hao::FormActivate() {
+    QueryScreen::FormActivate();
+    applyDateDefault(DateDefault::TodayToday);
+}
+
+QString Tfrm_xiao_hao::chosenDrugClass() const {
+    const QString text = ui_.ComboBox1->currentText();
+    return ui_.ComboBox1->findText(text, Qt::MatchExactly) >= 0 ? text : QString();
+}
+
+void Tfrm_xiao_hao::BitBtn1Click() {
+    const QString drugClass = chosenDrugClass();
+    const QString goods = consumption::goodsPatternFor(drugClass);
+    const QString depa = consumption::departmentPatternFor(Session::current().operatorGrade);
+    adp_rep.clear();
+    guarded(
+        [&] {
+            adp_rep.reset(consumption::dailyConsumption(db_, startDay(), endDay(), depa, goods));
+            consumption::fillConsumptionTable(QuickRep1_, goods == u"%" ? QString() : drugClass,
+                                              startDay(), endDay());
+            // Also an empty range: the headers and a line of empty sums.
+            adp_rep->first();
+            report::previewReport(this, QuickRep1_);
+        },
+        true);
+}
+
+}  // namespace orbista

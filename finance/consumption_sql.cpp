@@ -1,0 +1,154 @@
+#include "finance/consumption_sql.h"
+
+#include "db/database.h"
+#include "db/storedprocedures.h"
+#include "finance/feeclasses_sql.h"
+
+namespace orbista::consumption {
+
+namespace {
+
+using namespace feeclasses;
+
+QString dayOf(const QString& alias) {
+    return QStringLiteral("convert(char(10),%1.fydate,20)").arg(alias);
+}
+
+QString inPeriod(const QString& alias) {
+    return dayOf(alias) + QStringLiteral(">=@startdate AND ") + dayOf(alias) +
+           QStringLiteral("<=@enddate");
+}
+
+// The three kinds of figures of a day, one source row per day (and payer class), in the
+// server's parameter names.
+QString figures() {
+    const QString outpatientLines =
+        QStringLiteral("SELECT ") + dayOf(QStringLiteral("m")) + QStringLiteral(" AS fydate, ") +
+        payerClass(QStringLiteral("m.yltype")) +
+        QStringLiteral(
+            " AS payer, CASE WHEN isnull(m.cfno,'')<>'' THEN m.cfno ELSE m.fycode END AS cf, "
+            "isnull(m.fyprice,0) AS fee FROM mz_cost m WHERE ") +
+        inPeriod(QStringLiteral("m")) + QStringLiteral(" AND isnull(m.depa,'') LIKE @depa AND ") +
+        outpatientGoodsKind(QStringLiteral("m")) + QStringLiteral("<>'' AND ") +
+        outpatientGoodsKind(QStringLiteral("m")) + QStringLiteral(" LIKE @yp_style AND ") +
+        outpatientStanding(QStringLiteral("m"));
+    const QString services =
+        QStringLiteral("SELECT ") + dayOf(QStringLiteral("m")) +
+        QStringLiteral(", 'zl', 0, 0, round(sum(isnull(m.fyprice,0)),2) FROM mz_cost m WHERE ") +
+        inPeriod(QStringLiteral("m")) + QStringLiteral(" AND isnull(m.depa,'') LIKE @depa AND ") +
+        outpatientGoodsKind(QStringLiteral("m")) + QStringLiteral("='' AND ") +
+        outpatientStanding(QStringLiteral("m")) + QStringLiteral(" GROUP BY ") +
+        dayOf(QStringLiteral("m"));
+    const QString inpatientLines =
+        QStringLiteral("SELECT ") + dayOf(QStringLiteral("c")) +
+        QStringLiteral(
+            " AS fydate, (SELECT max(i.yltype) FROM zy_in i WHERE i.code=c.code) AS yltype, "
+            "CASE WHEN isnull(c.cfcode,'')<>'' THEN c.cfcode ELSE c.fycode END AS cf, ") +
+        inpatientAmount(QStringLiteral("c")) + QStringLiteral(" AS fee, ") +
+        inpatientGoodsKind(QStringLiteral("c")) +
+        QStringLiteral(
+            " AS kind, isnull((SELECT max(d.code) FROM data_depa d "
+            "WHERE d.name=ltrim(rtrim(c.fydepa))),'') AS depacode FROM zy_cost c WHERE ") +
+        inPeriod(QStringLiteral("c"));
+    return QStringLiteral(
+               "SELECT p.fydate, 'mz' AS src, p.payer, count(DISTINCT p.cf) AS n, "
+               "round(sum(p.fee),2) AS fee FROM (") +
+           outpatientLines + QStringLiteral(") p GROUP BY p.fydate, p.payer UNION ALL ") +
+           services + QStringLiteral(" UNION ALL SELECT q.fydate, 'zy', ") +
+           payerClass(QStringLiteral("q.yltype")) +
+           QStringLiteral(", count(DISTINCT q.cf), round(sum(q.fee),2) FROM (") + inpatientLines +
+           QStringLiteral(
+               ") q WHERE q.kind<>'' AND q.kind LIKE @yp_style AND q.depacode LIKE @depa "
+               "GROUP BY q.fydate, ") +
+           payerClass(QStringLiteral("q.yltype"));
+}
+
+QString column(const QString& source, int payer, const QString& value, const QString& name) {
+    return QStringLiteral("sum(CASE WHEN u.src='%1' AND u.payer=%2 THEN u.%3 ELSE 0 END) AS %4")
+        .arg(source)
+        .arg(payer)
+        .arg(value, name);
+}
+
+// The procedure's result, in the server's parameter names.
+QString dailySelect() {
+    QStringList columns{QStringLiteral("u.fydate")};
+    for (const QString& source : {QStringLiteral("mz"), QStringLiteral("zy")}) {
+        for (int payer = 1; payer <= 3; ++payer) {
+            columns << column(source, payer, QStringLiteral("n"),
+                              QStringLiteral("%1_cf_num%2").arg(source).arg(payer));
+        }
+        for (int payer = 1; payer <= 3; ++payer) {
+            columns << column(source, payer, QStringLiteral("fee"),
+                              QStringLiteral("%1_cf_fee%2").arg(source).arg(payer));
+        }
+        if (source == u"mz") {
+            columns << QStringLiteral(
+                "sum(CASE WHEN u.src='zl' THEN u.fee ELSE 0 END) AS mz_zl_fee");
+        }
+    }
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM (") + figures() +
+           QStringLiteral(") u GROUP BY u.fydate ORDER BY u.fydate");
+}
+
+// The same statement with the parameters bound by the client.
+QString embeddedSelect() {
+    QString text = dailySelect();
+    return text.replace(u'@', u':');
+}
+
+QString tsql() {
+    return QStringLiteral(
+               "CREATE PROCEDURE pr_chufa_xiao\n"
+               "    @startdate varchar(10),\n"
+               "    @enddate varchar(10),\n"
+               "    @depa varchar(2),\n"
+               "    @yp_style varchar(2)\n"
+               "AS\n"
+               "BEGIN\n"
+               "    SET NOCOUNT ON;\n    ") +
+           dailySelect() + QStringLiteral(";\n    RETURN 0;\nEND");
+}
+
+Params bound(const QString& start, const QString& end, const QString& depa, const QString& goods) {
+    return {{QStringLiteral(":startdate"), start},
+            {QStringLiteral(":enddate"), end},
+            {QStringLiteral(":depa"), depa},
+            {QStringLiteral(":yp_style"), goods}};
+}
+
+std::unique_ptr<ResultSet> embedded(Database& db, ProcedureCall& call) {
+    return db.query(embeddedSelect(),
+                    bound(call.value(u"startdate").toString(), call.value(u"enddate").toString(),
+                          call.value(u"depa").toString(), call.value(u"yp_style").toString()));
+}
+
+}  // namespace
+
+std::unique_ptr<ResultSet> dailyConsumption(Database& db, const QString& startDay,
+                                            const QString& endDay, const QString& departmentPattern,
+                                            const QString& goodsPattern) {
+    ProcedureCall call(QStringLiteral("pr_chufa_xiao"));
+    call.in(QStringLiteral("@startdate"), startDay, QStringLiteral("varchar(10)"))
+        .in(QStringLiteral("@enddate"), endDay, QStringLiteral("varchar(10)"))
+        .in(QStringLiteral("@depa"), departmentPattern, QStringLiteral("varchar(2)"))
+        .in(QStringLiteral("@yp_style"), goodsPattern, QStringLiteral("varchar(2)"));
+    return db.call(call);
+}
+
+QString departmentPatternFor(const QString& grade) {
+    return grade.trimmed() == u"系统管理员" ? QStringLiteral("%") : QStringLiteral("04");
+}
+
+QueryUnit queryUnit() {
+    return {QStringLiteral("Unitxiao_hao"),
+            [] { return QStringList{embeddedSelect()}; },
+            {{QStringLiteral("pr_chufa_xiao"), tsql(), embedded}},
+            [](const QString& start, const QString& end) {
+                return Statement{embeddedSelect(),
+                                 bound(start, end, QStringLiteral("%"), QStringLiteral("%"))};
+            }};
+}
+
+}  // namespace orbista::consumption

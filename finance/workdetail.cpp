@@ -1,0 +1,58 @@
+#include "finance/workdetail.h"
+
+#include "common/session.h"
+#include "db/database.h"
+#include "finance/workdetail_reports.h"
+#include "finance/workdetail_sql.h"
+#include "report/report.h"
+
+#include <QPushButton>
+
+namespace orbista {
+
+Tfrm_pr_work::Tfrm_pr_work(Database& db, QWidget* owner)
+    : QueryScreen(owner, QStringLiteral("frm_pr_work"), QStringLiteral("工作明细统计窗口")),
+      db_(db),
+      ui_(buildForm()) {
+    workdetail::buildWorkDetail(QuickRep1_);
+    StoredProc.feeds(QuickRep1_);
+    for (DatePicker* picker : {ui_.DateTimePicker1, ui_.DateTimePicker2}) {
+        connect(picker, &QDateTimeEdit::dateChanged, this, [this] { DateTimePickerChange(); });
+    }
+    connect(ui_.preview, &QPushButton::clicked, this, [this] { previewClick(); });
+    connect(ui_.btn_exit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tfrm_pr_work::FormShow() {
+    applyDateDefault(DateDefault::NowNow);
+}
+
+void Tfrm_pr_work::DateTimePickerChange() {
+    // The warning only: the values stay as chosen and a preview still sends them.
+    if (isInverted(dateRange(), RangeComparison::WholeValues)) {
+        simpleMessage(QStringLiteral("起始日期不能大于终止日期!"));
+    }
+}
+
+void Tfrm_pr_work::previewClick() {
+    // Whole days: the pickers show no time of day, so none they happen to carry (the moment
+    // the window opened) may shorten the period the sheet prints and sums.
+    const QString start = dayText(dateRange().start) + QStringLiteral(" 00:00:00");
+    const QString end = dayText(dateRange().end) + QStringLiteral(" 23:59:59");
+    StoredProc.clear();
+    guarded(
+        [&] {
+            ResultSet& rows = StoredProc.reset(workdetail::workDetail(db_, start, end));
+            if (rows.isEmpty()) {
+                StoredProc.clear();
+                simpleMessage(QStringLiteral("没有符合条件的数据!"));
+                return;
+            }
+            workdetail::fillWorkDetail(QuickRep1_, Session::current().hospitalName, start, end);
+            rows.first();
+            report::previewReport(this, QuickRep1_);
+        },
+        true);
+}
+
+}  // namespace orbista

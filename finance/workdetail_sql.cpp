@@ -1,0 +1,107 @@
+#include "finance/workdetail_sql.h"
+
+#include "db/database.h"
+#include "db/money.h"
+#include "db/storedprocedures.h"
+#include "finance/feeclasses_sql.h"
+
+namespace orbista::workdetail {
+
+namespace {
+
+using namespace feeclasses;
+
+// The day bounds come first so that the day index of each fee table narrows the lines; the
+// exact times then cut the first and last day.
+QString inPeriod(const QString& alias) {
+    return QStringLiteral(
+               "convert(char(10),%1.fydate,20)>=left(@start_date,10) AND "
+               "convert(char(10),%1.fydate,20)<=left(@end_date,10) AND "
+               "convert(char(19),%1.fydate,120)>=@start_date AND "
+               "convert(char(19),%1.fydate,120)<=@end_date")
+        .arg(alias);
+}
+
+QString orderedBy(const QString& alias) {
+    return QStringLiteral(
+               "ltrim(rtrim(isnull(%1.fydepa,''))) AS dept, "
+               "ltrim(rtrim(isnull(%1.fydoctor,''))) AS doctor, ")
+        .arg(alias);
+}
+
+// Department, doctor and the three sums, in the server's parameter names; not ordered.
+QString sums() {
+    return QStringLiteral(
+               "SELECT w.dept, w.doctor, "
+               "round(sum(CASE WHEN w.kind='01' THEN w.fee ELSE 0 END),2) AS xy, "
+               "round(sum(CASE WHEN w.kind='20' THEN w.fee ELSE 0 END),2) AS cy, "
+               "round(sum(CASE WHEN w.kind='21' THEN w.fee ELSE 0 END),2) AS zcy "
+               "FROM (SELECT ") +
+           orderedBy(QStringLiteral("m")) + outpatientGoodsKind(QStringLiteral("m")) +
+           QStringLiteral(" AS kind, isnull(m.fyprice,0) AS fee FROM mz_cost m WHERE ") +
+           inPeriod(QStringLiteral("m")) + QStringLiteral(" AND ") +
+           outpatientStanding(QStringLiteral("m")) + QStringLiteral(" UNION ALL SELECT ") +
+           orderedBy(QStringLiteral("c")) + inpatientGoodsKind(QStringLiteral("c")) +
+           QStringLiteral(", ") + inpatientAmount(QStringLiteral("c")) +
+           QStringLiteral(" FROM zy_cost c WHERE ") + inPeriod(QStringLiteral("c")) +
+           QStringLiteral(") w WHERE w.kind IN ('01','20','21') GROUP BY w.dept, w.doctor");
+}
+
+QString embeddedSelect() {
+    QString text = sums() + QStringLiteral(" ORDER BY dept, doctor");
+    return text.replace(u'@', u':');
+}
+
+QString tsql() {
+    return QStringLiteral(
+               "CREATE PROCEDURE pr_work\n"
+               "    @start_date varchar(19),\n"
+               "    @end_date varchar(19)\n"
+               "AS\n"
+               "BEGIN\n"
+               "    SET NOCOUNT ON;\n"
+               "    SELECT CASE WHEN s.doctor='' THEN s.dept ELSE s.dept + '/' + s.doctor END "
+               "AS depa, s.xy, s.cy, s.zcy\n    FROM (") +
+           sums() + QStringLiteral(") s\n    ORDER BY s.dept, s.doctor;\n    RETURN 0;\nEND");
+}
+
+Params bound(const QString& start, const QString& end) {
+    return {{QStringLiteral(":start_date"), start}, {QStringLiteral(":end_date"), end}};
+}
+
+std::unique_ptr<ResultSet> embedded(Database& db, ProcedureCall& call) {
+    const auto sums = db.query(embeddedSelect(), bound(call.value(u"start_date").toString(),
+                                                       call.value(u"end_date").toString()));
+    QList<QVariantList> rows;
+    for (int row = 0; row < sums->recordCount(); ++row) {
+        const QString dept = sums->text(row, 0);
+        const QString doctor = sums->text(row, 1);
+        rows << QVariantList{doctor.isEmpty() ? dept : dept + u'/' + doctor,
+                             sums->money(row, 2).toString(4), sums->money(row, 3).toString(4),
+                             sums->money(row, 4).toString(4)};
+    }
+    return ResultSet::fromRows(
+        {QStringLiteral("depa"), QStringLiteral("xy"), QStringLiteral("cy"), QStringLiteral("zcy")},
+        rows);
+}
+
+}  // namespace
+
+std::unique_ptr<ResultSet> workDetail(Database& db, const QString& start, const QString& end) {
+    ProcedureCall call(QStringLiteral("pr_work"));
+    call.in(QStringLiteral("@start_date"), start, QStringLiteral("varchar(19)"))
+        .in(QStringLiteral("@end_date"), end, QStringLiteral("varchar(19)"));
+    return db.call(call);
+}
+
+QueryUnit queryUnit() {
+    return {QStringLiteral("Unit_pr_work"),
+            [] { return QStringList{embeddedSelect()}; },
+            {{QStringLiteral("pr_work"), tsql(), embedded}},
+            [](const QString& start, const QString& end) {
+                return Statement{embeddedSelect(), bound(start + QStringLiteral(" 00:00:00"),
+                                                         end + QStringLiteral(" 23:59:59"))};
+            }};
+}
+
+}  // namespace orbista::workdetail

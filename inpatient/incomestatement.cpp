@@ -1,0 +1,123 @@
+#include "inpatient/incomestatement.h"
+
+#include "common/session.h"
+#include "db/database.h"
+#include "inpatient/incomestatement_sql.h"
+#include "report/report.h"
+
+#include <QPushButton>
+
+namespace orbista {
+
+const QList<IncomeStatementScreen::Variant>& IncomeStatementScreen::variants() {
+    static const QList<Variant> table{
+        {QStringLiteral("Tfrm_zy_br_shouru_sumrep"),
+         QStringLiteral("frm_zy_br_shouru_sumrep"),
+         QStringLiteral("病人住院收入汇总(总收入)"),
+         DateDefault::Minus30Now,
+         {QStringLiteral("0"), QStringLiteral("病人住院收入汇总(总收入)")}},
+        {QStringLiteral("Tfrm_zy_inbr_shouru_monthrep"),
+         QStringLiteral("frm_zy_inbr_shouru_monthrep"),
+         QStringLiteral("在院病人住院收入月报表"),
+         DateDefault::Minus30Now,
+         {QStringLiteral("1"), QStringLiteral("在院病人住院收入月报表")}},
+        {QStringLiteral("Tfrm_zy_outbr_shouru_dayrep"),
+         QStringLiteral("frm_zy_outbr_shouru_dayrep"),
+         QStringLiteral("出院病人住院收入报表"),
+         DateDefault::SameDayNow,
+         {QStringLiteral("2"), QStringLiteral("出院病人住院收入报表"),
+          QStringLiteral("出院病人住院收入日报表")}},
+        {QStringLiteral("Tfrm_zy_outbr_shouru_monthrep"),
+         QStringLiteral("frm_zy_outbr_shouru_monthrep"),
+         QStringLiteral("出院病人冲销在院医药费月报表"),
+         DateDefault::Minus30Now,
+         {QStringLiteral("3"), QStringLiteral("出院病人冲销在院医药费月报表"), {}, true}},
+    };
+    return table;
+}
+
+const IncomeStatementScreen::Variant& IncomeStatementScreen::variant(const QString& className) {
+    for (const Variant& v : variants()) {
+        if (v.className == className) {
+            return v;
+        }
+    }
+    return variants().front();
+}
+
+IncomeStatementScreen::IncomeStatementScreen(Database& db, const Variant& variant, QWidget* owner)
+    : QueryScreen(owner, variant.objectName, variant.caption),
+      db_(db),
+      variant_(variant),
+      ui_(buildForm()) {
+    incomestatement::buildStatement(QuickRep1_, variant.statement);
+    adp_zytongji_rep.feeds(QuickRep1_);
+    connect(ui_.btn_sum, &QPushButton::clicked, this, [this] { btn_sumClick(); });
+    connect(ui_.btn_preview, &QPushButton::clicked, this, [this] { btn_previewClick(); });
+    connect(ui_.btn_print, &QPushButton::clicked, this, [this] { btn_printClick(); });
+    connect(ui_.btn_close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void IncomeStatementScreen::FormShow() {
+    applyDateDefault(variant_.dates);
+    ui_.btn_sum->setFocus();
+}
+
+void IncomeStatementScreen::setOutputs(bool on) {
+    ui_.btn_preview->setEnabled(on);
+    ui_.btn_print->setEnabled(on);
+}
+
+void IncomeStatementScreen::btn_sumClick() {
+    adp_zytongji_rep.clear();
+    setOutputs(false);
+    guarded(
+        [this] {
+            // The days go as they are; a start after the end is the procedure's to answer.
+            QString retflag;
+            ResultSet& rows = adp_zytongji_rep.reset(incomestatement::callStatement(
+                db_, startDay(), endDay(), variant_.statement.reportType, &retflag));
+            if (rows.isEmpty()) {
+                message(QStringLiteral("没有符合条件的数据!"), QStringLiteral("系统提示"),
+                        PromptIcon::None);
+                return;
+            }
+            setOutputs(true);
+            incomestatement::setAmountFormat(QuickRep1_, retflag);
+        },
+        true);
+}
+
+void IncomeStatementScreen::fill() {
+    // Title and range follow the pickers as they stand at each print.
+    const Session& session = Session::current();
+    incomestatement::fillStatement(QuickRep1_, variant_.statement, session.hospitalName,
+                                   session.operatorName, startDay(), endDay(),
+                                   QDate::currentDate());
+}
+
+void IncomeStatementScreen::btn_previewClick() {
+    if (!adp_zytongji_rep) {
+        return;
+    }
+    guarded([this] {
+        fill();
+        adp_zytongji_rep->first();
+        report::previewReport(this, QuickRep1_);
+    });
+    setOutputs(false);
+}
+
+void IncomeStatementScreen::btn_printClick() {
+    if (!adp_zytongji_rep) {
+        return;
+    }
+    guarded([this] {
+        fill();
+        adp_zytongji_rep->first();
+        report::printReport(this, QuickRep1_);
+    });
+    setOutputs(false);
+}
+
+}  // namespace orbista

@@ -1,0 +1,117 @@
+#include "inpatient/incomestatement_sql.h"
+
+#include "db/database.h"
+#include "db/dayrange.h"
+#include "db/storedprocedures.h"
+
+namespace orbista::incomestatement {
+
+namespace {
+
+// The categories' sums numbered in name order, paired two to a line, and a closing line with
+// the whole and the count of categories.
+const QString kTsql = QStringLiteral(R"(CREATE PROCEDURE pr_zybr_shouru_rep
+    @fromdate varchar(10),
+    @todate varchar(10),
+    @reptype varchar(1),
+    @retflag varchar(1) OUTPUT
+AS
+BEGIN
+    SET NOCOUNT ON;
+    SET @retflag = '1';
+    WITH fees AS (
+        SELECT row_number() OVER (ORDER BY isnull(c.fybigtype,'未分类')) AS k,
+               isnull(c.fybigtype,'未分类') AS bigtype,
+               sum(isnull(c.fyprice,0)*isnull(c.fynum,0)) AS fee
+        FROM zy_cost c
+        WHERE (@reptype IN ('0','1')
+               AND convert(char(10),c.fydate,20)>=@fromdate
+               AND convert(char(10),c.fydate,20)<=@todate
+               AND (@reptype = '0'
+                    OR c.code IN (SELECT i.code FROM zy_in i WHERE i.in_out = '在院')))
+           OR (@reptype IN ('2','3')
+               AND c.code IN (SELECT o.code FROM zy_out o, zy_in i
+                              WHERE i.code = o.code AND i.in_out = '出院'
+                                AND convert(char(10),o.outdate,20)>=@fromdate
+                                AND convert(char(10),o.outdate,20)<=@todate)
+               AND (@reptype = '2' OR convert(char(10),c.fydate,20)<@fromdate))
+        GROUP BY isnull(c.fybigtype,'未分类'))
+    SELECT (a.k + 1) / 2 AS recno, a.bigtype AS bigtype1, a.fee AS bigfee1,
+           b.bigtype AS bigtype2, b.fee AS bigfee2, CAST('' AS varchar(50)) AS memo
+    FROM fees a LEFT JOIN fees b ON b.k = a.k + 1
+    WHERE a.k % 2 = 1
+    UNION ALL
+    SELECT (t.n + 1) / 2 + 1, '合计', t.fee, NULL, NULL,
+           '共' + cast(t.n AS varchar(10)) + '项'
+    FROM (SELECT count(*) AS n, sum(fee) AS fee FROM fees) t
+    WHERE t.n > 0
+    ORDER BY recno;
+    RETURN 0;
+END)");
+
+// The categories and their sums, as the server body groups them.
+Statement categorySums(const QString& from, const QString& to, const QString& type) {
+    const QString fydate = convertedDay(QStringLiteral("c.fydate"), DayForm::char20());
+    const QString outdate = convertedDay(QStringLiteral("o.outdate"), DayForm::char20());
+    QString where;
+    if (type == u"0" || type == u"1") {
+        where = fydate + QStringLiteral(">=:f and ") + fydate + QStringLiteral("<=:t");
+        if (type == u"1") {
+            // The patients in hospital once, not a look-up for every fee line.
+            where += QStringLiteral(
+                " and c.code in (select i.code from zy_in i where i.in_out = '在院')");
+        }
+    } else if (type == u"2" || type == u"3") {
+        // The patients discharged in the period first, then their fee lines by number: the
+        // other way round reads every fee line of every stay.
+        where = QStringLiteral(
+                    "c.code in (select o.code from zy_out o, zy_in i where i.code = o.code "
+                    "and i.in_out = '出院' and ") +
+                outdate + QStringLiteral(">=:f and ") + outdate + QStringLiteral("<=:t)");
+        if (type == u"3") {
+            where += QStringLiteral(" and ") + fydate + QStringLiteral("<:f");
+        }
+    } else {
+        where = QStringLiteral("1=0");
+    }
+    return {QStringLiteral("select isnull(c.fybigtype,'未分类') as bigtype, "
+                           "sum(isnull(c.fyprice,0)*isnull(c.fynum,0)) as fee from zy_cost c "
+                           "where ") +
+                where +
+                QStringLiteral(" group by isnull(c.fybigtype,'未分类') "
+                               "order by isnull(c.fybigtype,'未分类')"),
+            {{QStringLiteral(":f"), from}, {QStringLiteral(":t"), to}}};
+}
+
+}  // namespace
+
+std::unique_ptr<ResultSet> callStatement(Database& db, const QString& fromDay, const QString& toDay,
+                                         const QString& reportType, QString* retflag) {
+    ProcedureCall call(QStringLiteral("pr_zybr_shouru_rep"));
+    call.in(QStringLiteral("@fromdate"), fromDay, QStringLiteral("varchar(10)"))
+        .in(QStringLiteral("@todate"), toDay, QStringLiteral("varchar(10)"))
+        .in(QStringLiteral("@reptype"), reportType, QStringLiteral("varchar(1)"))
+        .inOut(QStringLiteral("@retflag"), QStringLiteral("0"), QStringLiteral("varchar(1)"));
+    auto rows = db.call(call);
+    if (retflag) {
+        *retflag = call.value(u"retflag").toString();
+    }
+    return rows;
+}
+
+QueryUnit queryUnit() {
+    return {QStringLiteral("U_zy_br_shouru_sumrep"),
+            [] {
+                QStringList texts;
+                for (const char* type : {"0", "1", "2", "3"}) {
+                    texts << categorySums({}, {}, QString::fromLatin1(type)).sql;
+                }
+                return texts;
+            },
+            {sharedProcedure(QStringLiteral("pr_zybr_shouru_rep"), kTsql)},
+            [](const QString& start, const QString& end) {
+                return categorySums(start, end, QStringLiteral("0"));
+            }};
+}
+
+}  // namespace orbista::incomestatement

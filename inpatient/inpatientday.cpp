@@ -1,0 +1,123 @@
+#include "inpatient/inpatientday.h"
+
+#include "common/codeentry.h"
+#include "db/database.h"
+#include "inpatient/inpatientday_reports.h"
+#include "report/report.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace orbista {
+
+namespace {
+
+const QString kAsk = QStringLiteral("系统操作提示");
+
+QList<GridColumn> lineColumns() {
+    using F = GridColumn::Format;
+    return {{QStringLiteral("code"), QStringLiteral("住院号")},
+            {QStringLiteral("fydate"), QStringLiteral("费用发生时间"), F::Minutes},
+            {QStringLiteral("fycode"), QStringLiteral("费用单号")},
+            {QStringLiteral("fybigtype"), QStringLiteral("费用大类")},
+            {QStringLiteral("fyname"), QStringLiteral("费用名称")},
+            {QStringLiteral("fynum"), QStringLiteral("费用数"), F::Integer},
+            {QStringLiteral("fyprice"), QStringLiteral("费用价格"), F::Money},
+            {QStringLiteral("fydepa"), QStringLiteral("费用部门")},
+            {QStringLiteral("fydoctor"), QStringLiteral("费用医生")},
+            {QStringLiteral("recman"), QStringLiteral("登记员")},
+            {QStringLiteral("jzcode"), QStringLiteral("结帐单号")},
+            {QStringLiteral("jzdate"), QStringLiteral("结帐时间"), F::Minutes},
+            {QStringLiteral("jzman"), QStringLiteral("结帐员")},
+            {QStringLiteral("jztype"), QStringLiteral("结帐方式")},
+            {QStringLiteral("jzmemo"), QStringLiteral("结帐备注")},
+            {QStringLiteral("fystatus"), QStringLiteral("结帐状态")}};
+}
+
+}  // namespace
+
+Tfrmzy_cost_day::Tfrmzy_cost_day(Database& db, QWidget* owner)
+    : QueryScreen(owner, QStringLiteral("frmzy_cost_day"), QStringLiteral("住院部一日清单")),
+      db_(db),
+      ui_(buildForm()) {
+    inpatientday::buildDayList(QuickRep1_);
+    adq_query.shownIn(ui_.DBGrid1, lineColumns()).feeds(QuickRep1_);
+    connect(ui_.cb_depa, &QCheckBox::clicked, this, [this](bool on) {
+        if (on) {
+            ui_.cbx_depa->setFocus();
+        } else {
+            ui_.cbx_depa->setEditText({});
+        }
+    });
+    connect(ui_.cbx_depa, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        if (!text.trimmed().isEmpty()) {
+            ui_.cb_depa->setChecked(true);
+        }
+    });
+    connect(ui_.btn_query, &QPushButton::clicked, this, [this] { btn_queryClick(); });
+    connect(ui_.btn_view, &QPushButton::clicked, this, [this] { btn_viewClick(); });
+    connect(ui_.btn_print, &QPushButton::clicked, this, [this] { btn_printClick(); });
+    connect(ui_.btn_close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tfrmzy_cost_day::FormShow() {
+    guarded([this] {
+        fillCombo(ui_.cbx_depa,
+                  fieldValues(db_, inpatientday::departmentsByCode(), QStringLiteral("name")));
+    });
+    ui_.cbx_depa->setEditText({});
+    applyDateDefault(DateDefault::SingleToday);
+    ui_.cb_depa->setChecked(true);
+    ui_.cbx_depa->setFocus();
+}
+
+void Tfrmzy_cost_day::btn_queryClick() {
+    const QString department = ui_.cbx_depa->currentText();
+    if (ui_.cb_depa->isChecked() && department.trimmed().isEmpty()) {
+        message(QStringLiteral("请先选择部门!"), kAsk);
+        ui_.cbx_depa->setFocus();
+        return;
+    }
+    guarded(
+        [&] {
+            const auto filter =
+                ui_.cb_depa->isChecked() ? std::optional<QString>(department) : std::nullopt;
+            auto lines = db_.query(inpatientday::feeLinesOfDay(startDay(), filter));
+            if (lines->isEmpty()) {
+                adq_query.clear();
+                message(QStringLiteral("没有满足条件的数据!"), kAsk);
+                return;
+            }
+            adq_query.reset(std::move(lines));
+        },
+        true);
+}
+
+bool Tfrmzy_cost_day::readyToPrint() {
+    if (!adq_query) {
+        return false;  // nothing listed: nothing to print
+    }
+    inpatientday::fillDayList(QuickRep1_,
+                              ui_.cb_depa->isChecked() ? ui_.cbx_depa->currentText() : QString());
+    adq_query->first();
+    return true;
+}
+
+void Tfrmzy_cost_day::btn_viewClick() {
+    guarded([this] {
+        if (readyToPrint()) {
+            report::previewReport(this, QuickRep1_);
+        }
+    });
+}
+
+void Tfrmzy_cost_day::btn_printClick() {
+    guarded([this] {
+        if (readyToPrint()) {
+            report::printReport(this, QuickRep1_);
+        }
+    });
+}
+
+}  // namespace orbista

@@ -1,0 +1,103 @@
+#include "inpatient/inpatientfees.h"
+
+#include "common/codeentry.h"
+#include "common/session.h"
+#include "db/database.h"
+#include "inpatient/inpatientfees_reports.h"
+#include "report/report.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orbista {
+
+namespace {
+
+QList<GridColumn> lineColumns() {
+    using F = GridColumn::Format;
+    return {{QStringLiteral("code"), QStringLiteral("住院ID号")},
+            {QStringLiteral("name"), QStringLiteral("姓名")},
+            {QStringLiteral("fydate"), QStringLiteral("发生日期"), F::Date},
+            {QStringLiteral("fycode"), QStringLiteral("费用单号")},
+            {QStringLiteral("fybigtype"), QStringLiteral("费用大类")},
+            {QStringLiteral("fyname"), QStringLiteral("费用名称")},
+            {QStringLiteral("fynum"), QStringLiteral("费用次数"), F::Integer},
+            {QStringLiteral("fyprice"), QStringLiteral("费用价格"), F::Money},
+            {QStringLiteral("fydepa"), QStringLiteral("费用部门")},
+            {QStringLiteral("fydoctor"), QStringLiteral("费用医生")},
+            {QStringLiteral("recman"), QStringLiteral("登记员")}};
+}
+
+}  // namespace
+
+Tfrmzy_query_fyinman::Tfrmzy_query_fyinman(Database& db, QWidget* owner)
+    : QueryScreen(owner, QStringLiteral("frmzy_query_fyinman"), QStringLiteral("住院病人费用查询")),
+      db_(db),
+      ui_(buildForm()) {
+    inpatientfees::buildFeeStatement(QuickRep1_);
+    ADOQueryzy_cost.shownIn(ui_.DBGrid2, lineColumns()).feeds(QuickRep1_);
+    runOnEnter(ui_.ComboBoxin, ui_.bitbtnquery);
+    connect(ui_.ComboBoxin, &QComboBox::editTextChanged, this, [this] { clearFigures(); });
+    connect(ui_.bitbtnquery, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
+    connect(ui_.SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(ui_.SpeedButton4, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tfrmzy_query_fyinman::FormActivate() {
+    QueryScreen::FormActivate();
+    applyDateDefault(DateDefault::TodayToday);
+    guarded([this] {
+        const QString typed = ui_.ComboBoxin->currentText();
+        fillCombo(ui_.ComboBoxin,
+                  fieldValues(db_, inpatientfees::numbersInHospital(), QStringLiteral("code")));
+        ui_.ComboBoxin->setEditText(typed);
+    });
+    ui_.ComboBoxin->setFocus();
+}
+
+void Tfrmzy_query_fyinman::clearFigures() {
+    for (QLineEdit* e : {ui_.Edityjk, ui_.Edituse, ui_.Edit1, ui_.Editye}) {
+        e->clear();
+    }
+}
+
+void Tfrmzy_query_fyinman::bitbtnqueryClick() {
+    guarded([this] { listFees(); }, true);
+}
+
+void Tfrmzy_query_fyinman::listFees() {
+    ui_.bitbtnprior->setEnabled(true);
+    ui_.bitbtnnext->setEnabled(true);
+    clearFigures();
+    const inpatientfees::Filter f{ui_.ComboBoxin->currentText(), startDay(), endDay()};
+    auto lines = db_.query(inpatientfees::feeLines(f));
+    lines->addMoneyProduct(QStringLiteral("fytotal"), u"fynum", u"fyprice");
+    ResultSet& rows = ADOQueryzy_cost.reset(std::move(lines));
+    ui_.SpeedButton1->setEnabled(!rows.isEmpty());
+    if (rows.isEmpty()) {
+        message(QStringLiteral("没有符合条件的结帐数据！"), QStringLiteral("系统操作提示："));
+        ui_.ComboBoxin->setFocus();
+        return;
+    }
+    const inpatientfees::Figures money = inpatientfees::figures(db_, f);
+    ui_.Edituse->setText(money.used.toString(2));
+    ui_.Edit1->setText(money.inPeriod.toString(2));
+    ui_.Edityjk->setText(money.deposits.toString(2));
+    ui_.Editye->setText(money.balance().toString(2));
+}
+
+void Tfrmzy_query_fyinman::SpeedButton1Click() {
+    // Only a query that found lines enables printing, so a statement never prints stale or
+    // empty lines.
+    if (!ADOQueryzy_cost || ADOQueryzy_cost->isEmpty()) {
+        return;
+    }
+    guarded([this] {
+        inpatientfees::fillFeeStatement(QuickRep1_, Session::current().hospitalName);
+        ADOQueryzy_cost->first();
+        report::previewReport(this, QuickRep1_);
+    });
+}
+
+}  // namespace orbista

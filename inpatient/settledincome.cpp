@@ -1,0 +1,136 @@
+#include "inpatient/settledincome.h"
+
+#include "common/codeentry.h"
+#include "db/database.h"
+#include "inpatient/settledincome_reports.h"
+#include "report/report.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace orbista {
+
+namespace {
+
+const QString kAsk = QStringLiteral("系统操作提示");
+const QString kLinesFailed = QStringLiteral("查询费用明细出错！");
+const QString kTotalsFailed = QStringLiteral("统计该部门的费用大类的总收入出错！");
+
+QList<GridColumn> lineColumns() {
+    using F = GridColumn::Format;
+    return {{QStringLiteral("code"), QStringLiteral("住院号")},
+            {QStringLiteral("fycode"), QStringLiteral("费用单号")},
+            {QStringLiteral("fyname"), QStringLiteral("费用名称")},
+            {QStringLiteral("fynum"), QStringLiteral("费用数"), F::Integer},
+            {QStringLiteral("fyprice"), QStringLiteral("费用价格"), F::Money},
+            {QStringLiteral("fydepa"), QStringLiteral("费用部门")},
+            {QStringLiteral("fydoctor"), QStringLiteral("开单医生")},
+            {QStringLiteral("fybigtype"), QStringLiteral("费用大类")},
+            {QStringLiteral("jzcode"), QStringLiteral("结帐单号")},
+            {QStringLiteral("jzdate"), QStringLiteral("结帐时间"), F::Minutes},
+            {QStringLiteral("jztype"), QStringLiteral("结帐方式")},
+            {QStringLiteral("jzmemo"), QStringLiteral("结帐备注")},
+            {QStringLiteral("jzman"), QStringLiteral("结帐员")},
+            {QStringLiteral("recman"), QStringLiteral("费用登记员")},
+            {QStringLiteral("fydate"), QStringLiteral("费用发生时间"), F::Minutes}};
+}
+
+}  // namespace
+
+Tfrm_zy_shouru_totalquery::Tfrm_zy_shouru_totalquery(Database& db, QWidget* owner)
+    : QueryScreen(owner, QStringLiteral("frm_zy_shouru_totalquery"),
+                  QStringLiteral("住院收入统计查询")),
+      db_(db),
+      ui_(buildForm()) {
+    using F = GridColumn::Format;
+    settledincome::buildIncomeStatement(QuickRep1_);
+    adq_fydetail.shownIn(ui_.DBGrid1, lineColumns());
+    adq_shouru_total
+        .shownIn(ui_.DBGrid2,
+                 {{QStringLiteral("fydepa"), QStringLiteral("费用部门")},
+                  {QStringLiteral("shouru_sum"), QStringLiteral("费用总收入"), F::Money}})
+        .feeds(QuickRep1_);
+    connect(ui_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(ui_.BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(ui_.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tfrm_zy_shouru_totalquery::FormActivate() {
+    QueryScreen::FormActivate();
+    guarded([this] {
+        const QString chosen = ui_.dblcbx_depa->currentText();
+        fillCombo(ui_.dblcbx_depa,
+                  fieldValues(db_, settledincome::departmentsByCode(), QStringLiteral("name")));
+        ui_.dblcbx_depa->setCurrentIndex(ui_.dblcbx_depa->findText(chosen));
+    });
+    applyDateDefault(DateDefault::TodayToday);
+    ui_.dblcbx_depa->setFocus();
+}
+
+bool Tfrm_zy_shouru_totalquery::rangeIsGood() {
+    return checkDateRange(RangeComparison::DayTexts,
+                          QStringLiteral("统计时间的起始日期应该小于终止日期！"), kAsk,
+                          PromptIcon::Question, ui_.fromdate);
+}
+
+bool Tfrm_zy_shouru_totalquery::step(const QString& failure, const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const DbError& e) {
+        message(failure + u'\n' + e.detail(), kAsk);
+    } catch (const std::exception& e) {
+        message(failure + u'\n' + QString::fromUtf8(e.what()), kAsk);
+    }
+    return false;
+}
+
+void Tfrm_zy_shouru_totalquery::BitBtn1Click() {
+    if (!rangeIsGood()) {
+        return;
+    }
+    if (ui_.dblcbx_depa->currentText().trimmed().isEmpty()) {
+        message(QStringLiteral("请选择统计部门进行统计！"), kAsk);
+        ui_.dblcbx_depa->setFocus();
+        return;
+    }
+    run(ui_.dblcbx_depa->currentText());
+}
+
+void Tfrm_zy_shouru_totalquery::BitBtn3Click() {
+    if (rangeIsGood()) {
+        run(std::nullopt);
+    }
+}
+
+void Tfrm_zy_shouru_totalquery::run(const std::optional<QString>& department) {
+    const QString start = startDay();
+    const QString end = endDay();
+    bool found = false;
+    if (!step(kLinesFailed, [&] {
+            found =
+                !adq_fydetail.reset(db_.query(settledincome::settledLines(department, start, end)))
+                     .isEmpty();
+        })) {
+        return;
+    }
+    if (!found) {
+        message(QStringLiteral("没有满足条件的数据！"), kAsk);
+        return;
+    }
+    if (!step(kTotalsFailed, [&] {
+            adq_shouru_total.reset(
+                db_.query(settledincome::incomeByDepartment(department, start, end)));
+        })) {
+        return;
+    }
+    if (!department) {
+        guarded([&] {
+            settledincome::fillIncomeStatement(QuickRep1_, start, end);
+            adq_shouru_total->first();
+            report::previewReport(this, QuickRep1_);
+        });
+    }
+}
+
+}  // namespace orbista

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "inpatient/settledincome_sql.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace orbista {
+
+class Database;
+
+// Settled inpatient income ("住院收入统计查询") over a range of settlement days: one
+// department's settled lines and total on screen, or every department's lines and totals with
+// the income statement previewed. Reads only.
+class Tfrm_zy_shouru_totalquery : public QueryScreen {
+    Q_OBJECT
+  public:
+    explicit Tfrm_zy_shouru_totalquery(Database& db, QWidget* owner = nullptr);
+
+    void FormActivate() override;
+    void BitBtn1Click();  // "查询(&Q)": one department
+    void BitBtn3Click();  // "总计(&T)": every department, previewed
+
+    report::ReportLayout& QuickRep1() { return QuickRep1_; }
+
+  private:
+    struct Ui {
+        DatePicker* fromdate;
+        DatePicker* todate;
+        QComboBox* dblcbx_depa;
+        QPushButton* BitBtn1;
+        QPushButton* BitBtn3;
+        QPushButton* BitBtn2;
+        ResultGrid* DBGrid1;
+        ResultGrid* DBGrid2;
+    };
+    Ui buildForm();
+    bool rangeIsGood();
+    // Runs one step; a failure shows `failure` with the database's own text. False on failure.
+    bool step(const QString& failure, const std::function<void()>& work);
+    void run(const std::optional<QString>& department);
+
+    Database& db_;
+    const Ui ui_;
+    report::ReportLayout QuickRep1_;
+    BoundResult adq_fydetail;
+    BoundResult adq_shouru_total;
+};
+
+}  // namespace orbista

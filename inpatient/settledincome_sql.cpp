@@ -1,0 +1,72 @@
+#include "inpatient/settledincome_sql.h"
+
+#include "db/dayrange.h"
+
+namespace orbista::settledincome {
+
+namespace {
+
+// "  and  convert(char(10),jzdate,20)>=:a2\n  and  convert(char(10),jzdate,20)<=:a3", each
+// comparison on its own line as the statements have always been laid out.
+Statement settlementDays(const QString& lead, const QString& from, const QString& to,
+                         const QString& startDay, const QString& endDay) {
+    const QString day = convertedDay(QStringLiteral("jzdate"), DayForm::char20());
+    return {
+        lead + day + QStringLiteral(">=") + from + u'\n' + lead + day + QStringLiteral("<=") + to,
+        {{from, startDay}, {to, endDay}}};
+}
+
+}  // namespace
+
+Statement settledLines(const std::optional<QString>& department, const QString& startDay,
+                       const QString& endDay) {
+    Statement s{QStringLiteral("select * from zy_cost \nwhere  fystatus='已结'\n"), {}};
+    if (department) {
+        s += Statement{QStringLiteral("  and  fydepa=:a1\n"),
+                       {{QStringLiteral(":a1"), *department}}};
+    }
+    return s +
+           settlementDays(QStringLiteral("  and  "), QStringLiteral(":a2"), QStringLiteral(":a3"),
+                          startDay, endDay) +
+           QStringLiteral("\norder by jzdate,code ");
+}
+
+Statement incomeByDepartment(const std::optional<QString>& department, const QString& startDay,
+                             const QString& endDay) {
+    Statement s{QStringLiteral("select fydepa,sum(isnull(fynum,0)*isnull(fyprice,0)) as shouru_sum "
+                               "from zy_cost \n"),
+                {}};
+    if (department) {
+        s += Statement{QStringLiteral(" where  fydepa=:b0 and fystatus='已结'\n"),
+                       {{QStringLiteral(":b0"), *department}}};
+    } else {
+        s = s + QStringLiteral(" where  fystatus='已结'\n");
+    }
+    return s +
+           settlementDays(QStringLiteral(" and "), QStringLiteral(":b1"), QStringLiteral(":b2"),
+                          startDay, endDay) +
+           QStringLiteral("\ngroup by fydepa \norder by fydepa ");
+}
+
+Statement departmentsByCode() {
+    return {QStringLiteral("select code,name from data_depa order by code"), {}};
+}
+
+QueryUnit queryUnit() {
+    return {QStringLiteral("Unitzy_shouru_totalquery"),
+            [] {
+                QStringList texts;
+                for (const auto& department :
+                     {std::optional<QString>(QString()), std::optional<QString>()}) {
+                    texts << settledLines(department, {}, {}).sql
+                          << incomeByDepartment(department, {}, {}).sql;
+                }
+                return texts << departmentsByCode().sql;
+            },
+            {},
+            [](const QString& start, const QString& end) {
+                return incomeByDepartment(std::nullopt, start, end);
+            }};
+}
+
+}  // namespace orbista::settledincome

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "inpatient/transfers_sql.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
+
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+
+namespace orbista {
+
+class Database;
+
+// Department transfers ("住院转科查询"): the transfers of one day or of one inpatient number.
+// Reads only.
+class Tfrmzy_query_changedepa : public QueryScreen {
+    Q_OBJECT
+  public:
+    explicit Tfrmzy_query_changedepa(Database& db, QWidget* owner = nullptr);
+
+    void FormActivate() override;
+    void bitbtnqueryClick();
+
+  private:
+    struct Ui {
+        QRadioButton* rbdate;
+        DatePicker* DateTimePicker1;
+        QRadioButton* rbcode;
+        QComboBox* ComboBoxin;
+        QPushButton* bitbtnquery;
+        QPushButton* SpeedButton2;
+        ResultGrid* DBGrid1;
+    };
+    Ui buildForm();
+
+    Database& db_;
+    const Ui ui_;
+    BoundResult ADOQuerychange_depa;
+};
+
+}  // namespace orbista

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "pharmacy/outpatientdispensing_sql.h"
+
+namespace orbista::dispensing {
+
+// The inpatient window's pharmacy list: "住院部药房" is "06", the others "01"–"05"; an unknown
+// text has no code.
+QString pharmacyCode(const QString& item);
+
+// Pharmacy "06" reads the ward's lines (zy_ypout_x, every line with a patient); another
+// pharmacy its outpatient lines. The department, doctor and drug modes take the whole days
+// from start to end; the clerk and prescription modes, and no mode, every day.
+Statement inpatientLines(const Filter& filter);
+// The lines of the period, whatever the boxes hold: the printout outside the window.
+Statement inpatientPeriodLines(const QString& pharmacy, const QString& startDay,
+                               const QString& endDay);
+
+// Exact code look-ups of the code boxes.
+Statement departmentOfCode(const QString& code);
+Statement doctorOfCode(const QString& code);
+Statement drugOfMnemonic(const QString& pym);
+
+QueryUnit inpatientQueryUnit();
+
+}  // namespace orbista::dispensing

@@ -1,0 +1,85 @@
+#include "pharmacy/monthlysales.h"
+
+#include "db/database.h"
+#include "report/report.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace orbista {
+
+using namespace monthlysales;
+
+MonthlySalesScreen::MonthlySalesScreen(Database& db, const Variant& variant, QWidget* owner)
+    : QueryScreen(owner, variant.className.mid(1), variant.caption),
+      db_(db),
+      variant_(variant),
+      ui_(buildForm()) {
+    buildStatement(QuickRep1_, variant_);
+    StoredProc.feeds(QuickRep1_);
+    connect(ui_.ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    for (DatePicker* picker : {ui_.DateTimePicker1, ui_.DateTimePicker2}) {
+        connect(picker, &QDateTimeEdit::dateChanged, this, [this] { DateTimePickerChange(); });
+    }
+    connect(ui_.preview, &QPushButton::clicked, this, [this] { previewClick(); });
+    connect(ui_.btn_exit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+MonthlySalesScreen::~MonthlySalesScreen() = default;
+
+void MonthlySalesScreen::FormActivate() {
+    QueryScreen::FormActivate();
+    ui_.ComboBox1->setCurrentIndex(0);
+    pharmacyName_ = ui_.ComboBox1->currentText();
+    const QSignalBlocker start(ui_.DateTimePicker1);
+    const QSignalBlocker end(ui_.DateTimePicker2);
+    applyDateDefault(DateDefault::TodayToday);
+}
+
+void MonthlySalesScreen::ComboBox1Change() {
+    // The empty item leaves the name as it was; the preview refuses it.
+    if (!ui_.ComboBox1->currentText().isEmpty()) {
+        pharmacyName_ = ui_.ComboBox1->currentText();
+    }
+}
+
+void MonthlySalesScreen::DateTimePickerChange() {
+    if (isInverted(dateRange(), RangeComparison::WholeValues)) {
+        simpleMessage(QStringLiteral("起始日期不能大于终止日期!"));
+    }
+}
+
+void MonthlySalesScreen::previewClick() {
+    pharmacyCode_.clear();
+    if (ui_.ComboBox1->currentText().trimmed().isEmpty()) {
+        simpleMessage(QStringLiteral("请选择所属药房!"));
+        return;
+    }
+    // A statement for a period that ends before it starts would carry a meaningless balance.
+    if (isInverted(dateRange(), RangeComparison::WholeValues)) {
+        simpleMessage(QStringLiteral("起始日期不能大于终止日期!"));
+        return;
+    }
+    pharmacyCode_ = pharmacyCode(variant_, ui_.ComboBox1->currentText());
+    const QString start = startDay();
+    const QString end = endDay();
+    guarded(
+        [&] {
+            StoredProc.clear();
+            ADOStoredProc.clear();
+            StoredProc.reset(dailyList(db_, variant_.side, start, end, pharmacyCode_));
+            ResultSet& row =
+                ADOStoredProc.reset(summary(db_, variant_.side, start, end, pharmacyCode_));
+            fillStatement(QuickRep1_, variant_, pharmacyName_, start, end, row);
+            QuickRep1_.setRecordContext(variant_.className, QStringLiteral("QuickRep1"),
+                                        {{QStringLiteral("start"), start},
+                                         {QStringLiteral("end"), end},
+                                         {QStringLiteral("depa"), pharmacyCode_}});
+            // An empty daily list still shows the title and the summary.
+            QuickRep1_.printIfEmpty(true);
+            report::previewReport(this, QuickRep1_);
+        },
+        true);
+}
+
+}  // namespace orbista

@@ -1,0 +1,50 @@
+#include "pharmacy/outpatientstock_sql.h"
+
+namespace orbista::outpatientstock {
+
+Statement categoryList() {
+    return {QStringLiteral("select code,name from data_ypbigtype  union select code,name from "
+                           "data_ypbigtype_z  order by code"),
+            {}};
+}
+
+// The typed pinyin is bound with its wildcards escaped; the category is compared exactly.
+Statement stock(const Filter& f) {
+    Statement s{QStringLiteral("select a.code,a.name,a.bigtype,a.gg,b.total_num,b.alarm_num from "
+                               "data_yp_x a,yf_kucun_total b \n where a.code=b.ypcode\n"
+                               " and b.total_num is not null and b.depa=:depa"),
+                {{QStringLiteral(":depa"), f.pharmacy}}};
+    if (f.byPym) {
+        s.sql += QStringLiteral("\n and a.pym like :a1 escape '\\'");
+        s.params.append({QStringLiteral(":a1"), likePrefix(f.pym)});
+    }
+    if (f.byCategory) {
+        s.sql += QStringLiteral("\n and a.bigtype =:a2");
+        s.params.append({QStringLiteral(":a2"), f.category});
+    }
+    return s;
+}
+
+// The pack size (gg) comes along too: the grid and the printed list both show it.
+Statement shortage(const QString& pharmacy) {
+    return {
+        QStringLiteral("select a.code,a.name,a.bigtype,a.gg,b.total_num,b.alarm_num from data_yp_x "
+                       "a,yf_kucun_total b where a.code=b.ypcode and b.total_num<b.alarm_num "
+                       "and b.depa=:depa order by a.code"),
+        {{QStringLiteral(":depa"), pharmacy}}};
+}
+
+QueryUnit queryUnit() {
+    return {QStringLiteral("Unit_c_kucuntotal"),
+            [] {
+                return QStringList{
+                    categoryList().sql,
+                    stock({QStringLiteral("01"), true, {}, true, QStringLiteral("抗生素")}).sql,
+                    shortage(QStringLiteral("01")).sql};
+            },
+            {},
+            // The whole stock of the outpatient pharmacy: the list has no period.
+            [](const QString&, const QString&) { return stock({QStringLiteral("01")}); }};
+}
+
+}  // namespace orbista::outpatientstock

@@ -1,0 +1,58 @@
+#include "pharmacy/pharmacysales.h"
+
+#include "db/database.h"
+#include "report/report.h"
+
+#include <QPushButton>
+
+namespace orbista {
+
+using namespace pharmacysales;
+
+PharmacySalesScreen::PharmacySalesScreen(Database& db, const Variant& variant, QWidget* owner)
+    : QueryScreen(owner, variant.className.mid(1), variant.caption),
+      db_(db),
+      variant_(variant),
+      ui_(buildForm()) {
+    buildSales(QuickRep1_, variant_);
+    adp1.feeds(QuickRep1_);
+    // Set once, when the window is made; activating it again keeps the operator's dates.
+    applyDateDefault(DateDefault::YesterdayToday);
+    connect(ui_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(ui_.BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(ui_.BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+PharmacySalesScreen::~PharmacySalesScreen() = default;
+
+void PharmacySalesScreen::BitBtn1Click() {
+    showSales(Grouping::Department);
+}
+
+void PharmacySalesScreen::BitBtn2Click() {
+    showSales(Grouping::Doctor);
+}
+
+void PharmacySalesScreen::showSales(Grouping grouping) {
+    const QString start = startDay();
+    const QString end = endDay();
+    guarded(
+        [&] {
+            adp1.clear();
+            if (adp1.reset(sales(db_, variant_, start, end, grouping)).isEmpty()) {
+                simpleMessage(QStringLiteral("时间段内无费用发生"));
+                return;
+            }
+            fillSales(QuickRep1_, start, end, grouping);
+            QuickRep1_.setRecordContext(
+                variant_.className, QStringLiteral("QuickRep1"),
+                {{QStringLiteral("start"), start},
+                 {QStringLiteral("end"), end},
+                 {QStringLiteral("bz"),
+                  grouping == Grouping::Doctor ? QStringLiteral("2") : QStringLiteral("1")}});
+            report::previewReport(this, QuickRep1_);
+        },
+        true);
+}
+
+}  // namespace orbista

@@ -1,0 +1,125 @@
+#include "pharmacy/pharmacysales_reports.h"
+
+#include "db/database.h"
+#include "report/reportkit.h"
+#include "screenkit/printjob.h"
+
+namespace orbista::pharmacysales {
+
+using namespace report;
+
+namespace {
+
+constexpr double kRowMm = 7;
+constexpr double kFirstMm = 40;
+constexpr double kAmountMm = 25;
+
+const QString kPeriod = QStringLiteral("QRLabel2");
+const QString kFirstHeading = QStringLiteral("QRLabel5");
+
+const QStringList& classCaptions() {
+    static const QStringList captions{QStringLiteral("西药"), QStringLiteral("中草药"),
+                                      QStringLiteral("中成药"), QStringLiteral("卫生材料"),
+                                      QStringLiteral("低值品")};
+    return captions;
+}
+
+double amountX(int column) {
+    return kFirstMm + column * kAmountMm;
+}
+
+void titleBand(ReportLayout& r, const Variant& v) {
+    Band& title = r.band(BandKind::Title, 20);
+    title.text(v.heading, 0, 2, 190, 9)
+        .font(QStringLiteral("宋体"), kReportTitlePoints, true)
+        .alignCenter();
+    title.label(kPeriod, 0, 13, 110, kInfoLineHeightMm).caption(kPeriod);
+    title.text(QStringLiteral("打印时间:"), 130, 13, 20, kInfoLineHeightMm);
+    title.system(SystemData::Time, 150, 13, 40, kInfoLineHeightMm);
+}
+
+void headerBand(ReportLayout& r) {
+    Band& header = r.band(BandKind::ColumnHeader, kRowMm);
+    header.label(kFirstHeading, 0, 0, kFirstMm, kRowMm)
+        .caption(QStringLiteral("部门"))
+        .frame(Side::All)
+        .alignCenter();
+    QStringList captions = classCaptions();
+    captions << QStringLiteral("合计");
+    for (int i = 0; i < captions.size(); ++i) {
+        header.text(captions[i], amountX(i), 0, kAmountMm, kRowMm).frame(Side::All).alignCenter();
+    }
+}
+
+void detailBand(ReportLayout& r) {
+    Band& detail = r.band(BandKind::Detail, kRowMm);
+    detail.field(QStringLiteral("fydepa"), 0, 0, kFirstMm, kRowMm).frame(Side::All);
+    for (int i = 0; i < 5; ++i) {
+        detail.field(QStringLiteral("fee%1").arg(i + 1), amountX(i), 0, kAmountMm, kRowMm)
+            .frame(Side::All)
+            .mask(kMoneyMask)
+            .alignRight();
+    }
+    detail.expression(QStringLiteral("fee1+fee2+fee3+fee4+fee5"), amountX(5), 0, kAmountMm, kRowMm)
+        .frame(Side::All)
+        .mask(kMoneyMask)
+        .alignRight();
+}
+
+void summaryBand(ReportLayout& r) {
+    Band& summary = r.band(BandKind::Summary, kRowMm + 12);
+    summary.text(QStringLiteral("合计"), 0, 0, kFirstMm, kRowMm).frame(Side::All).alignCenter();
+    QStringList sums;
+    for (int i = 0; i < 5; ++i) {
+        sums << QStringLiteral("SUM(adp1.fee%1)").arg(i + 1);
+    }
+    sums << sums.join(u'+');
+    for (int i = 0; i < sums.size(); ++i) {
+        summary.expression(sums[i], amountX(i), 0, kAmountMm, kRowMm)
+            .frame(Side::All)
+            .mask(kMoneyMask)
+            .alignRight();
+    }
+    summary.text(QStringLiteral("制表"), 10, kRowMm + 4, 20, kInfoLineHeightMm);
+    summary.text(QStringLiteral("审校"), 140, kRowMm + 4, 20, kInfoLineHeightMm);
+}
+
+}  // namespace
+
+void buildSales(ReportLayout& r, const Variant& v) {
+    r.page(PageSize::A4).margins(10).title(v.caption);
+    titleBand(r, v);
+    headerBand(r);
+    detailBand(r);
+    summaryBand(r);
+}
+
+void fillSales(ReportLayout& r, const QString& startDay, const QString& endDay, Grouping grouping) {
+    r.setCaption(kPeriod, QStringLiteral("统计时间:") + startDay + QStringLiteral("---") + endDay);
+    r.setCaption(kFirstHeading,
+                 grouping == Grouping::Doctor ? QStringLiteral("医生") : QStringLiteral("部门"));
+}
+
+QList<Printout> printouts(const Variant& variant) {
+    QList<FilterSpec> filters = periodFilters();
+    filters.append(FilterSpec::choice(QStringLiteral("bz"), QStringLiteral("1 按部门, 2 按医生"),
+                                      QStringLiteral("1"),
+                                      {QStringLiteral("1"), QStringLiteral("2")}));
+    const Variant* v = &variant;
+    return {{QStringLiteral("QuickRep1"), filters, [v](Database& db, const FilterValues& values) {
+                 const QString start = values.value(QStringLiteral("start"));
+                 const QString end = values.value(QStringLiteral("end"));
+                 const Grouping grouping = values.value(QStringLiteral("bz")) == u"2"
+                                               ? Grouping::Doctor
+                                               : Grouping::Department;
+                 auto print = std::make_unique<PrintJob>();
+                 buildSales(print->layout(), *v);
+                 fillSales(print->layout(), start, end, grouping);
+                 if (print->bind(sales(db, *v, start, end, grouping)).isEmpty()) {
+                     print->refuse(QStringLiteral("时间段内无费用发生"));
+                 }
+                 return print;
+             }}};
+}
+
+}  // namespace orbista::pharmacysales

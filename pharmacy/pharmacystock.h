@@ -1,0 +1,54 @@
+#pragma once
+
+#include "pharmacy/pharmacystock_reports.h"
+#include "report/reportlayout.h"
+#include "screenkit/boundresult.h"
+#include "screenkit/queryscreen.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace orbista {
+
+class Database;
+
+// Pharmacy stock query ("库存量查询窗口"): the stock and alarm level of every drug pharmacy
+// "01" holds, narrowed by a pinyin or code prefix and a category, listed and printed. Reads
+// only.
+class Tfrmzy_kucuntotal : public QueryScreen {
+    Q_OBJECT
+  public:
+    explicit Tfrmzy_kucuntotal(Database& db, QWidget* owner = nullptr);
+    ~Tfrmzy_kucuntotal() override;
+
+    void FormActivate() override;
+    void btn_LClick();  // "查询(&L)"
+    void previewClick();
+    void printClick();
+
+    report::ReportLayout& QuickRep1() { return QuickRep1_; }
+
+  private:
+    struct Ui {
+        QCheckBox* CheckBox1;
+        QLineEdit* Edit1;
+        QCheckBox* CheckBox2;
+        QComboBox* DBLookupComboBox1;
+        QPushButton* btn_L;
+        QPushButton* preview;
+        QPushButton* print;
+        QPushButton* btn_exit;
+        ResultGrid* DBGrid3;
+    };
+    Ui buildForm();
+    void loadCategories();
+
+    Database& db_;
+    const Ui ui_;
+    report::ReportLayout QuickRep1_;
+    BoundResult chaxun;
+};
+
+}  // namespace orbista
