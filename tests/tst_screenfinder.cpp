@@ -13,6 +13,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -39,6 +43,7 @@ class TestScreenFinder : public QObject {
     void ctrlFAndEnterOpenTheFirstMatch();
     void escapeEmptiesTheField();
     void finderOpensEveryRegisteredScreen();
+    void readmeTableNamesEveryScreen();
 
   private:
     QString firstMatch(const QString& typed) const;
@@ -211,6 +216,45 @@ void TestScreenFinder::finderOpensEveryRegisteredScreen() {
         QVERIFY(!list()->isVisible());
     }
     QCOMPARE(prompts_->texts(), QStringList());  // every screen was created without an error
+}
+
+// The README's table of screens is how a newcomer finds a screen's files and test from what
+// the clerk sees: every registered screen has its row, with its caption and unit, and the
+// files and the test the row names exist.
+void TestScreenFinder::readmeTableNamesEveryScreen() {
+    QFile readme(test::sourceDir() + QStringLiteral("/README.md"));
+    QVERIFY2(readme.open(QIODevice::ReadOnly), qPrintable(readme.fileName()));
+    QHash<QString, QStringList> rows;  // class -> caption, class, unit, files, test
+    for (const QString& line : QString::fromUtf8(readme.readAll()).split(u'\n')) {
+        QStringList cells = line.split(u'|');
+        if (cells.size() != 7) {
+            continue;
+        }
+        cells = cells.mid(1, 5);
+        for (QString& cell : cells) {
+            cell = cell.trimmed().remove(u'`');
+        }
+        rows.insert(cells[1], cells);
+    }
+    QStringList missing;
+    for (const ScreenRecord& r : registeredScreens()) {
+        const QStringList row = rows.value(r.className);
+        if (row.isEmpty() || row[0] != r.caption || row[2] != r.queryUnit) {
+            missing
+                << QStringLiteral("| %1 | `%2` | `%3` |").arg(r.caption, r.className, r.queryUnit);
+            continue;
+        }
+        const QFileInfo files(test::sourceDir() + u'/' + row[3]);
+        const QStringList matched = files.dir().entryList({files.fileName()}, QDir::Files);
+        QVERIFY2(!matched.isEmpty(), qPrintable(row[3]));
+        QVERIFY2(QFile::exists(test::sourceDir() + QStringLiteral("/tests/") + row[4] +
+                               QStringLiteral(".cpp")),
+                 qPrintable(row[4]));
+    }
+    for (const QString& row : missing) {
+        qWarning().noquote() << "no README row:" << row;  // the message would be cut short
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
 }
 
 QTEST_MAIN(TestScreenFinder)
