@@ -117,6 +117,7 @@ costtotal::Filter Tfrmmz_query_cost_total::currentFilter() const {
     f.doctorName = nameOfItem(ui_.ComboBox1->currentText());
     f.departmentName = nameOfItem(ui_.comboboxdepa->currentText());
     f.loginDepartmentCode = Session::current().loginDepartmentCode;
+    f.doctorCode = codeOfItem(ui_.ComboBox1->currentText());
     return f;
 }
 
@@ -126,37 +127,31 @@ void Tfrmmz_query_cost_total::SpeedButton1Click() {
 
 void Tfrmmz_query_cost_total::runQuery() {
     const costtotal::Filter filter = currentFilter();
-    auto charges = db_.query(costtotal::chargeRows(filter));
-    if (charges->isEmpty()) {
-        ADOQuerymz_cost.reset(std::move(charges));
+    // The totals are refilled before the list is shown: work stopped half-way (or failed)
+    // leaves the screen as it was. Then the new list takes the old one's place and keeps
+    // arriving while the clerk reads its first rows; the old rows are gone before the new
+    // ones pile up.
+    costtotal::Outcome outcome = costtotal::run(db_, filter);
+    const bool listed = !outcome.charges->isEmpty();
+    ADOQuerymz_cost.reset(std::move(outcome.charges));
+    if (!listed) {
         message(QStringLiteral("没有数据"), QStringLiteral("系统操作提示："));
         filterBoxOf(filter.mode)->setFocus();
         return;
     }
-    // The totals are refilled first: work stopped half-way (or failed) leaves the screen as it
-    // was. Then the new list takes the old one's place and keeps arriving while the clerk
-    // reads its first rows; the old rows are gone before the new ones pile up.
-    refill(filter, std::move(charges));
-}
-
-void Tfrmmz_query_cost_total::refill(const costtotal::Filter& filter,
-                                     std::unique_ptr<ResultSet> charges) {
-    costtotal::Refill done = costtotal::refillTotals(db_, filter);
-    ADOQuerymz_cost.reset(std::move(charges));
+    costtotal::Refill& done = outcome.refill;
     if (!done.done) {
         return;  // no outpatient fee items set up: mz_total and its total stay as they were
     }
     ADOQuerytotal.reset(std::move(done.table));
     statisticsTotal_ = done.total;
-    refilled_ = Refilled{filter, codeOfItem(ui_.ComboBox1->currentText())};
+    refilled_ = filter;
     ui_.fysum->setText(QStringLiteral("合计：￥") + done.total.toString(2));
 }
 
 costtotal::PrintTexts Tfrmmz_query_cost_total::printTexts() {
-    const Refilled scope =
-        refilled_ ? *refilled_
-                  : Refilled{currentFilter(), codeOfItem(ui_.ComboBox1->currentText())};
-    return costtotal::printTexts(db_, scope.filter, scope.doctorCode, statisticsTotal_);
+    const costtotal::Filter scope = refilled_ ? *refilled_ : currentFilter();
+    return costtotal::printTexts(db_, scope, statisticsTotal_);
 }
 
 void Tfrmmz_query_cost_total::bitbtnprintClick() {

@@ -62,7 +62,6 @@ class Tfrmmz_query_cost_total : public QueryScreen {
     costtotal::Filter currentFilter() const;
     costtotal::PrintTexts printTexts();
     void runQuery();
-    void refill(const costtotal::Filter& filter, std::unique_ptr<ResultSet> charges);
 
     Database& db_;
     const Ui ui_;
@@ -75,11 +74,7 @@ class Tfrmmz_query_cost_total : public QueryScreen {
     Money statisticsTotal_;
     // What the last refill covered, so a print names the period and scope of the rows
     // mz_total holds even after activation has put the pickers back to today.
-    struct Refilled {
-        costtotal::Filter filter;
-        QString doctorCode;
-    };
-    std::optional<Refilled> refilled_;
+    std::optional<costtotal::Filter> refilled_;
 };
 
 }  // namespace orbista

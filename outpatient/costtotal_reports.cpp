@@ -42,12 +42,11 @@ Scope scopeOf(Mode mode, const QString& department, const QString& doctor,
     return {};
 }
 
-PrintTexts printTexts(Database& db, const Filter& f, const QString& doctorCode,
-                      const Money& total) {
+PrintTexts printTexts(Database& db, const Filter& f, const Money& total) {
     const QString department = f.mode == Mode::Department ? f.departmentName : QString();
     const QString doctor = f.mode == Mode::Doctor ? f.doctorName : QString();
     const QString doctorDepartment =
-        doctor.isEmpty() ? QString() : costtotal::doctorDepartment(db, doctorCode);
+        doctor.isEmpty() ? QString() : costtotal::doctorDepartment(db, f.doctorCode);
     return {sessionPrintContext(f.startDay, f.endDay),
             scopeOf(f.mode, department, doctor, doctorDepartment), total};
 }
@@ -132,33 +131,19 @@ namespace orbista::costtotal {
 
 namespace {
 
-Filter filterOf(const FilterValues& v) {
-    static const QMap<QString, Mode> modes{{QStringLiteral("cashier"), Mode::Cashier},
-                                           {QStringLiteral("doctor"), Mode::Doctor},
-                                           {QStringLiteral("department"), Mode::Department},
-                                           {QStringLiteral("whole"), Mode::Whole}};
-    Filter f;
-    f.mode = modes.value(v.value(QStringLiteral("mode")), Mode::Department);
-    f.startDay = v.value(QStringLiteral("start"));
-    f.endDay = v.value(QStringLiteral("end"));
-    f.cashier = v.value(QStringLiteral("cashier"));
-    f.doctorName = v.value(QStringLiteral("doctor"));
-    f.departmentName = v.value(QStringLiteral("department"));
-    f.loginDepartmentCode = Session::current().loginDepartmentCode;
-    return f;
-}
-
 std::unique_ptr<PrintJob> refilledPrint(Database& db, const FilterValues& values, bool detail) {
-    const Filter f = filterOf(values);
+    Filter f = Filter::from(values);
+    f.loginDepartmentCode = Session::current().loginDepartmentCode;
     auto job = std::make_unique<PrintJob>();
     // As on the screen: no charges listed, no refill and nothing to print.
-    if (db.query(chargeRows(f))->isEmpty()) {
+    Outcome outcome = run(db, f);
+    if (outcome.charges->isEmpty()) {
         job->refuse(QStringLiteral("没有数据"));
         return job;
     }
-    Refill refill = refillTotals(db, f);
-    const PrintTexts texts =
-        printTexts(db, f, values.value(QStringLiteral("doctorcode")), refill.total);
+    outcome.charges.reset();
+    Refill& refill = outcome.refill;
+    const PrintTexts texts = printTexts(db, f, refill.total);
     if (detail) {
         buildDetailTable(job->layout());
         job->bind(refill.done ? std::move(refill.table) : db.query(totalsTableStatement()));
@@ -173,20 +158,7 @@ std::unique_ptr<PrintJob> refilledPrint(Database& db, const FilterValues& values
 }  // namespace
 
 QList<Printout> printouts() {
-    const QList<FilterSpec> filters =
-        periodFilters() +
-        QList<FilterSpec>{
-            FilterSpec::choice(
-                QStringLiteral("mode"),
-                QStringLiteral(
-                    "统计方式：cashier 收费员, doctor 医生, department 科室, whole 全部科室"),
-                QStringLiteral("department"),
-                {QStringLiteral("cashier"), QStringLiteral("doctor"), QStringLiteral("department"),
-                 QStringLiteral("whole")}),
-            {QStringLiteral("cashier"), QStringLiteral("收费员姓名 (jzman)")},
-            {QStringLiteral("doctor"), QStringLiteral("医生姓名，含此文字即可")},
-            {QStringLiteral("doctorcode"), QStringLiteral("医生代码，汇总表印其科室")},
-            {QStringLiteral("department"), QStringLiteral("科室名称；空为全部科室")}};
+    const QList<FilterSpec> filters = filterSpecs();
     return {{QStringLiteral("d"), filters,
              [](Database& db, const FilterValues& v) { return refilledPrint(db, v, true); }},
             {QStringLiteral("s"), filters,

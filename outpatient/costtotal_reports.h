@@ -26,10 +26,9 @@ struct PrintTexts {
 };
 
 // What the printouts say for a refill over `filter`: the session's hospital and operator,
-// the period and scope, and the refill's total. `doctorCode` names the chosen doctor, whose
-// department the summary sheet prints.
-PrintTexts printTexts(Database& db, const Filter& filter, const QString& doctorCode,
-                      const Money& total);
+// the period and scope, and the refill's total. The summary sheet prints the department of
+// the chosen doctor (`filter.doctorCode`).
+PrintTexts printTexts(Database& db, const Filter& filter, const Money& total);
 
 // The detail table ("明细表", QuickRep1): one line per mz_total row, bound by the screen.
 void buildDetailTable(report::ReportLayout& layout);

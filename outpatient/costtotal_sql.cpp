@@ -134,4 +134,51 @@ QueryUnit queryUnit() {
             }};
 }
 
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
+        fields << choiceField<Filter, Mode>(
+                      QStringLiteral("mode"),
+                      QStringLiteral(
+                          "统计方式：cashier 收费员, doctor 医生, department 科室, whole 全部科室"),
+                      QStringLiteral("department"),
+                      {{QStringLiteral("cashier"), Mode::Cashier},
+                       {QStringLiteral("doctor"), Mode::Doctor},
+                       {QStringLiteral("department"), Mode::Department},
+                       {QStringLiteral("whole"), Mode::Whole}},
+                      &Filter::mode)
+               << textField(QStringLiteral("cashier"), QStringLiteral("收费员姓名 (jzman)"),
+                            &Filter::cashier)
+               << textField(QStringLiteral("doctor"), QStringLiteral("医生姓名，含此文字即可"),
+                            &Filter::doctorName)
+               << textField(QStringLiteral("doctorcode"),
+                            QStringLiteral("医生代码，汇总表印其科室"), &Filter::doctorCode)
+               << textField(QStringLiteral("department"), QStringLiteral("科室名称；空为全部科室"),
+                            &Filter::departmentName);
+        return FilterTable<Filter>(fields);
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+Outcome run(Database& db, const Filter& filter) {
+    Outcome outcome{db.query(chargeRows(filter)), {}};
+    // No charges listed, no refill: mz_total keeps what it held.
+    if (!outcome.charges->isEmpty()) {
+        outcome.refill = refillTotals(db, filter);
+    }
+    return outcome;
+}
+
 }  // namespace orbista::costtotal

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/money.h"
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
 
 #include <QString>
@@ -19,7 +20,14 @@ struct Filter {
     QString doctorName;           // doctor mode: fydoctor contains it
     QString departmentName;       // department mode: fydepa equals it; empty = every department
     QString loginDepartmentCode;  // whole-department mode: the listed charges' depa equals it
+    QString doctorCode;           // the chosen doctor, whose department the summary prints
+
+    // From the values a printout takes (filterSpecs(), checked there); the login department
+    // is the session's, not a value.
+    static Filter from(const FilterValues& values);
 };
+// The values the printouts take: the period, mode, cashier, doctor, doctorcode, department.
+QList<FilterSpec> filterSpecs();
 
 // The charge rows listed on screen.
 Statement chargeRows(const Filter& filter);
@@ -40,6 +48,14 @@ struct Refill {
 // transaction: a failure leaves the previous contents, and two workstations refilling at once
 // never mix rows nor read each other's.
 Refill refillTotals(Database& db, const Filter& filter);
+
+// What the screen shows and prints for a filter: the listed charges and, when there are any,
+// mz_total refilled for them (left as it was when none are listed).
+struct Outcome {
+    std::unique_ptr<ResultSet> charges;
+    Refill refill;
+};
+Outcome run(Database& db, const Filter& filter);
 
 // The scratch table as the screen lists and prints it.
 QString totalsTableStatement();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/queryfilter.h"
 #include "db/resultset.h"
 #include "report/reportkit.h"
 #include "report/reportlayout.h"
@@ -13,9 +14,6 @@
 namespace orbista {
 
 class Database;
-
-// Filter values by name, as a printout or the command line passes them ("start", "end", …).
-using FilterValues = QMap<QString, QString>;
 
 // A printout filled outside any window: the layout and the result sets it is bound to,
 // released together (the rows first).

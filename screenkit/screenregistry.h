@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/queryfilter.h"
 #include "screenkit/printjob.h"
 
 #include <QList>
@@ -16,38 +17,6 @@ namespace orbista {
 
 // Creates a query screen, owned by `owner`.
 using ScreenFactory = std::function<QDialog*(QWidget* owner)>;
-
-// What a filter value may be. Text is what a clerk would type into the screen's box, no longer
-// than the box takes; a choice is one of a fixed list; days and times are written as the
-// screens send them.
-enum class FilterKind { Text, Choice, Day, Time };
-
-// Typed filter texts are names, codes and number parts: no column they are compared with holds
-// more than this.
-inline constexpr int kFilterTextLength = 50;
-
-// A filter value a printout reads: its name on the command line, what it means, and the
-// value taken when it is not given.
-struct FilterSpec {
-    QString name;
-    QString meaning;
-    QString defaultValue{};
-    QStringList choices{};  // the accepted values when not empty (the kind is then Choice)
-    FilterKind kind = FilterKind::Text;
-
-    // One of `values`, exactly as written.
-    static FilterSpec choice(QString name, QString meaning, QString defaultValue,
-                             QStringList values);
-    // "hh:nn:ss".
-    static FilterSpec time(QString name, QString meaning, QString defaultValue);
-    FilterKind effectiveKind() const { return choices.isEmpty() ? kind : FilterKind::Choice; }
-    // Why `value` is refused (the accepted values included), or empty when it is accepted.
-    QString refusal(const QString& value) const;
-    // What `export --list` says the value may be.
-    QString accepted() const;
-};
-// The period every printout takes: "start" and "end", days "yyyy-mm-dd".
-QList<FilterSpec> periodFilters();
 
 // One printout of a screen, filled without any window: the command-line export, the golden
 // page texts and the benchmarks print through it.
