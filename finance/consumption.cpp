@@ -32,15 +32,14 @@ QString Tfrm_xiao_hao::chosenDrugClass() const {
 }
 
 void Tfrm_xiao_hao::BitBtn1Click() {
-    const QString drugClass = chosenDrugClass();
-    const QString goods = consumption::goodsPatternFor(drugClass);
-    const QString depa = consumption::departmentPatternFor(Session::current().operatorGrade);
+    const consumption::Filter filter{startDay(), endDay(), chosenDrugClass(),
+                                     Session::current().operatorGrade};
     adp_rep.clear();
     guarded(
         [&] {
-            adp_rep.reset(consumption::dailyConsumption(db_, startDay(), endDay(), depa, goods));
-            consumption::fillConsumptionTable(QuickRep1_, goods == u"%" ? QString() : drugClass,
-                                              startDay(), endDay());
+            adp_rep.reset(consumption::run(db_, filter));
+            consumption::fillConsumptionTable(QuickRep1_, filter.printedClass(), filter.startDay,
+                                              filter.endDay);
             // Also an empty range: the headers and a line of empty sums.
             adp_rep->first();
             report::previewReport(this, QuickRep1_);

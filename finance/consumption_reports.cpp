@@ -107,22 +107,6 @@ bool centred(int column) {
 
 }  // namespace
 
-QString goodsPatternFor(const QString& drugClass) {
-    if (drugClass == u"西药") {
-        return QStringLiteral("01");
-    }
-    if (drugClass == u"中草药") {
-        return QStringLiteral("20");
-    }
-    if (drugClass == u"中成药") {
-        return QStringLiteral("21");
-    }
-    if (drugClass == u"其他") {
-        return QStringLiteral("3%");
-    }
-    return QStringLiteral("%");
-}
-
 void buildConsumptionTable(ReportLayout& r) {
     r.customPage(400, 297).margins(10).title(QStringLiteral("处方消耗表"));
     const double width = columnX(20) + kCellWidthMm;
@@ -170,26 +154,15 @@ void fillConsumptionTable(ReportLayout& r, const QString& drugClass, const QStri
 }
 
 QList<Printout> printouts() {
-    return {
-        {QStringLiteral("QuickRep1"),
-         periodFilters() + QList<FilterSpec>{FilterSpec::choice(
-                               QStringLiteral("drugclass"),
-                               QStringLiteral("药品分类：西药、中草药、中成药或其他；空为全部"), {},
-                               {QString(), QStringLiteral("西药"), QStringLiteral("中草药"),
-                                QStringLiteral("中成药"), QStringLiteral("其他")})},
-         [](Database& db, const FilterValues& v) {
-             const QString start = v.value(QStringLiteral("start"));
-             const QString end = v.value(QStringLiteral("end"));
-             const QString pattern = goodsPatternFor(v.value(QStringLiteral("drugclass")));
-             auto job = std::make_unique<PrintJob>();
-             buildConsumptionTable(job->layout());
-             job->bind(dailyConsumption(
-                 db, start, end, departmentPatternFor(Session::current().operatorGrade), pattern));
-             fillConsumptionTable(
-                 job->layout(), pattern == u"%" ? QString() : v.value(QStringLiteral("drugclass")),
-                 start, end);
-             return job;
-         }}};
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 Filter f = Filter::from(v);
+                 f.operatorGrade = Session::current().operatorGrade;
+                 auto job = std::make_unique<PrintJob>();
+                 buildConsumptionTable(job->layout());
+                 job->bind(run(db, f));
+                 fillConsumptionTable(job->layout(), f.printedClass(), f.startDay, f.endDay);
+                 return job;
+             }}};
 }
 
 }  // namespace orbista::consumption

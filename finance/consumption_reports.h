@@ -5,9 +5,6 @@
 
 namespace orbista::consumption {
 
-// The drug classes of the list and the goods pattern each sends; anything else sends "%".
-QString goodsPatternFor(const QString& drugClass);
-
 // QuickRep1 on a 400 × 297 mm page: the title, the department and drug class lines and the
 // period (QRLabel4), a three-row ruled header, one ruled line a day with the outpatient,
 // treatment fee, inpatient and overall figures, and their sums.

@@ -151,4 +151,56 @@ QueryUnit queryUnit() {
             }};
 }
 
+QString goodsPatternFor(const QString& drugClass) {
+    if (drugClass == u"西药") {
+        return QStringLiteral("01");
+    }
+    if (drugClass == u"中草药") {
+        return QStringLiteral("20");
+    }
+    if (drugClass == u"中成药") {
+        return QStringLiteral("21");
+    }
+    if (drugClass == u"其他") {
+        return QStringLiteral("3%");
+    }
+    return QStringLiteral("%");
+}
+
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
+        fields << FilterField<Filter>{
+            FilterSpec::choice(QStringLiteral("drugclass"),
+                               QStringLiteral("药品分类：西药、中草药、中成药或其他；空为全部"), {},
+                               {QString(), QStringLiteral("西药"), QStringLiteral("中草药"),
+                                QStringLiteral("中成药"), QStringLiteral("其他")}),
+            [](Filter& f, const QString& v) { f.drugClass = v; }};
+        return FilterTable<Filter>(fields);
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QString Filter::printedClass() const {
+    return goodsPatternFor(drugClass) == u"%" ? QString() : drugClass;
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return dailyConsumption(db, filter.startDay, filter.endDay,
+                            departmentPatternFor(filter.operatorGrade),
+                            goodsPatternFor(filter.drugClass));
+}
+
 }  // namespace orbista::consumption

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
 
 namespace orbista {
@@ -28,6 +29,27 @@ std::unique_ptr<ResultSet> dailyConsumption(Database& db, const QString& startDa
 // The department pattern of an operator grade: every department for an administrator,
 // else "04".
 QString departmentPatternFor(const QString& grade);
+
+// The goods pattern of a drug class: "西药" "01", "中草药" "20", "中成药" "21", "其他" "3%",
+// anything else every kind ("%").
+QString goodsPatternFor(const QString& drugClass);
+
+// Which days' consumption the table shows.
+struct Filter {
+    QString startDay;  // "yyyy-mm-dd"
+    QString endDay;
+    QString drugClass;  // "西药", "中草药", "中成药" or "其他"; anything else every class
+    QString operatorGrade;  // the session's: whose departments are counted
+
+    // From the values the printout takes (filterSpecs()); the grade is the session's.
+    static Filter from(const FilterValues& values);
+    // The class as the table prints it: empty when every class is counted.
+    QString printedClass() const;
+};
+// The values the printout takes: the period and drugclass.
+QList<FilterSpec> filterSpecs();
+// What the screen previews and the printout prints: dailyConsumption under the filter.
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 
 QueryUnit queryUnit();
 

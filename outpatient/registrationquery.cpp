@@ -112,8 +112,7 @@ void Tfrmmz_query_gh::bitbtnqueryClick() {
 }
 
 void Tfrmmz_query_gh::listRegistrations() {
-    ResultSet& rows =
-        ADOQuerymz_gh.reset(db_.query(registrationquery::registrations(currentFilter())));
+    ResultSet& rows = ADOQuerymz_gh.reset(registrationquery::run(db_, currentFilter()));
     if (rows.isEmpty()) {
         message(kNoRows, kTitle);  // Label6 keeps the previous count
         return;

@@ -61,29 +61,10 @@ void buildRegistrationSheets(ReportLayout& r) {
 }
 
 QList<Printout> printouts() {
-    return {{QStringLiteral("QuickRep1"),
-             periodFilters() +
-                 QList<FilterSpec>{{QStringLiteral("code"), QStringLiteral("门诊ID号的一部分")},
-                                   {QStringLiteral("recman"), QStringLiteral("挂号员姓名的一部分")},
-                                   {QStringLiteral("department"),
-                                    QStringLiteral("挂号科室名称的结尾；空为全部科室")}},
-             [](Database& db, const FilterValues& v) {
-                 Filter f;
-                 f.startDay = v.value(QStringLiteral("start"));
-                 f.endDay = v.value(QStringLiteral("end"));
-                 if (!v.value(QStringLiteral("code")).isEmpty()) {
-                     f.mode = Mode::PatientId;
-                     f.patientId = v.value(QStringLiteral("code"));
-                 } else if (!v.value(QStringLiteral("recman")).isEmpty()) {
-                     f.mode = Mode::Clerk;
-                     f.clerk = v.value(QStringLiteral("recman"));
-                 } else {
-                     f.departmentName = v.value(QStringLiteral("department"));
-                     f.departmentChosen = !f.departmentName.isEmpty();
-                 }
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
                  auto job = std::make_unique<PrintJob>();
                  buildRegistrationSheets(job->layout());
-                 if (job->bind(db.query(registrations(f))).isEmpty()) {
+                 if (job->bind(run(db, Filter::from(v))).isEmpty()) {
                      job->refuse(QStringLiteral("没有符合条件的数据！！"));
                  }
                  return job;

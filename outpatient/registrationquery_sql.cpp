@@ -1,5 +1,6 @@
 #include "outpatient/registrationquery_sql.h"
 
+#include "db/database.h"
 #include "db/dayrange.h"
 
 namespace orbista::registrationquery {
@@ -65,6 +66,53 @@ QueryUnit queryUnit() {
                 f.endDay = end;
                 return registrations(f);
             }};
+}
+
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
+        fields << FilterField<Filter>{{QStringLiteral("code"), QStringLiteral("门诊ID号的一部分")},
+                                      [](Filter& f, const QString& v) {
+                                          if (!v.isEmpty()) {
+                                              f.mode = Mode::PatientId;
+                                              f.patientId = v;
+                                          }
+                                      }}
+               << FilterField<Filter>{{QStringLiteral("recman"),
+                                       QStringLiteral("挂号员姓名的一部分")},
+                                      [](Filter& f, const QString& v) {
+                                          if (!v.isEmpty() && f.mode != Mode::PatientId) {
+                                              f.mode = Mode::Clerk;
+                                              f.clerk = v;
+                                          }
+                                      }}
+               << FilterField<Filter>{{QStringLiteral("department"),
+                                       QStringLiteral("挂号科室名称的结尾；空为全部科室")},
+                                      [](Filter& f, const QString& v) {
+                                          if (f.mode == Mode::Department) {
+                                              f.departmentName = v;
+                                              f.departmentChosen = !v.isEmpty();
+                                          }
+                                      }};
+        return FilterTable<Filter>(fields);
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return db.query(registrations(filter));
 }
 
 }  // namespace orbista::registrationquery

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
+
+#include <memory>
 
 namespace orbista::registrationquery {
 
@@ -15,11 +18,19 @@ struct Filter {
     QString clerk{};                // part of the clerk's name
     QString startDay{};             // "yyyy-mm-dd"
     QString endDay{};
+
+    // From the values a printout takes (filterSpecs()): a patient ID part first, else a
+    // clerk, else the department.
+    static Filter from(const FilterValues& values);
 };
+// The values the printout takes: the period, code, recman, department.
+QList<FilterSpec> filterSpecs();
 
 // The registrations of the period under the filter: every mz_gh column. Patient IDs come
 // in the database's order, the other modes ordered by code.
 Statement registrations(const Filter& filter);
+// What the screen lists and prints: the registrations under the filter.
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 
 // Its statements and default query (every registration of the period).
 QueryUnit queryUnit();
