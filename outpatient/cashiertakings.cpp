@@ -37,17 +37,18 @@ void Tfrm_recan_total::BitBtn1Click() {
 }
 
 void Tfrm_recan_total::total() {
-    const QString cashier = ui_.ComboBox1->currentText();
-    const QDateTime start(ui_.DateTimePicker1->value().date(), ui_.DateTimePicker3->time());
-    const QDateTime end(ui_.DateTimePicker2->value().date(), ui_.DateTimePicker4->time());
-    if (ado_zz.reset(db_.query(cashiertakings::takingsByFee(cashier, start, end))).isEmpty()) {
+    const cashiertakings::Filter filter{
+        ui_.ComboBox1->currentText(),
+        QDateTime(ui_.DateTimePicker1->value().date(), ui_.DateTimePicker3->time()),
+        QDateTime(ui_.DateTimePicker2->value().date(), ui_.DateTimePicker4->time())};
+    if (ado_zz.reset(cashiertakings::run(db_, filter)).isEmpty()) {
         message(QStringLiteral("没有收费数据发生!"), QStringLiteral("门诊对帐"), PromptIcon::None);
         return;
     }
     // The sheet names the cashier and moments of this total, even if the controls change
     // before it is printed again.
-    cashiertakings::fillReconciliationSheet(QuickRep1_, Session::current().hospitalName, cashier,
-                                            start, end);
+    cashiertakings::fillReconciliationSheet(QuickRep1_, Session::current().hospitalName,
+                                            filter.cashier, filter.start, filter.end);
     report::previewReport(this, QuickRep1_);
 }
 

@@ -52,29 +52,13 @@ void fillReconciliationSheet(ReportLayout& r, const QString& hospitalName, const
 }
 
 QList<Printout> printouts() {
-    return {{QStringLiteral("QuickRep1"),
-             periodFilters() +
-                 QList<FilterSpec>{
-                     FilterSpec::time(QStringLiteral("starttime"), QStringLiteral("起始时间"),
-                                      QStringLiteral("00:00:00")),
-                     FilterSpec::time(QStringLiteral("endtime"), QStringLiteral("终止时间"),
-                                      QStringLiteral("00:00:00")),
-                     {QStringLiteral("cashier"), QStringLiteral("收费员姓名（前缀）；空为全部")}},
-             [](Database& db, const FilterValues& v) {
-                 const auto at = [&v](const char* day, const char* time) {
-                     const QString t = v.value(QString::fromLatin1(time));
-                     return QDateTime(
-                         QDate::fromString(v.value(QString::fromLatin1(day)), Qt::ISODate),
-                         t.isEmpty() ? QTime(0, 0) : QTime::fromString(t, u"hh:mm:ss"));
-                 };
-                 const QDateTime start = at("start", "starttime");
-                 const QDateTime end = at("end", "endtime");
-                 const QString cashier = v.value(QStringLiteral("cashier"));
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
                  auto job = std::make_unique<PrintJob>();
                  buildReconciliationSheet(job->layout());
                  fillReconciliationSheet(job->layout(), sessionPrintContext({}, {}).hospitalName,
-                                         cashier, start, end);
-                 if (job->bind(db.query(takingsByFee(cashier, start, end))).isEmpty()) {
+                                         f.cashier, f.start, f.end);
+                 if (job->bind(run(db, f)).isEmpty()) {
                      job->refuse(QStringLiteral("没有收费数据发生!"));
                  }
                  return job;

@@ -1,5 +1,6 @@
 #include "outpatient/cashiertakings_sql.h"
 
+#include "db/database.h"
 #include "db/dayrange.h"
 
 namespace orbista::cashiertakings {
@@ -31,6 +32,50 @@ QueryUnit queryUnit() {
                 return takingsByFee({}, QDateTime(first, QTime(0, 0)),
                                     QDateTime(last, QTime(23, 59, 59)));
             }};
+}
+
+namespace {
+
+QDate dayOf(const QString& value) {
+    return QDate::fromString(value, Qt::ISODate);
+}
+
+QTime timeOf(const QString& value) {
+    return value.isEmpty() ? QTime(0, 0) : QTime::fromString(value, u"hh:mm:ss");
+}
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        const QList<FilterSpec> period = periodFilters();
+        return FilterTable<Filter>(
+            {{period[0],
+              [](Filter& f, const QString& v) { f.start = QDateTime(dayOf(v), QTime(0, 0)); }},
+             {period[1],
+              [](Filter& f, const QString& v) { f.end = QDateTime(dayOf(v), QTime(0, 0)); }},
+             {FilterSpec::time(QStringLiteral("starttime"), QStringLiteral("起始时间"),
+                               QStringLiteral("00:00:00")),
+              [](Filter& f, const QString& v) { f.start = QDateTime(f.start.date(), timeOf(v)); }},
+             {FilterSpec::time(QStringLiteral("endtime"), QStringLiteral("终止时间"),
+                               QStringLiteral("00:00:00")),
+              [](Filter& f, const QString& v) { f.end = QDateTime(f.end.date(), timeOf(v)); }},
+             textField(QStringLiteral("cashier"), QStringLiteral("收费员姓名（前缀）；空为全部"),
+                       &Filter::cashier)});
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return db.query(takingsByFee(filter.cashier, filter.start, filter.end));
 }
 
 }  // namespace orbista::cashiertakings

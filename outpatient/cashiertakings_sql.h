@@ -1,9 +1,12 @@
 #pragma once
 
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
 
 #include <QDateTime>
 #include <QString>
+
+#include <memory>
 
 namespace orbista::cashiertakings {
 
@@ -14,6 +17,21 @@ Statement cashierList();
 // "0" or "1") are left out. The cashier is a prefix: 李娜 also counts 李娜娜, and an empty
 // name counts every cashier.
 Statement takingsByFee(const QString& cashier, const QDateTime& start, const QDateTime& end);
+
+// Whose takings between which moments.
+struct Filter {
+    QString cashier;  // a prefix; empty for every cashier
+    QDateTime start;
+    QDateTime end;
+
+    // From the values the printout takes (filterSpecs()): days and times of day apart, a time
+    // not given midnight.
+    static Filter from(const FilterValues& values);
+};
+// The values the printout takes: the period, starttime, endtime, cashier.
+QList<FilterSpec> filterSpecs();
+// What the screen totals and prints: takingsByFee under the filter.
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 
 QueryUnit queryUnit();
 
