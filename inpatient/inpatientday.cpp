@@ -81,9 +81,10 @@ void Tfrmzy_cost_day::btn_queryClick() {
     }
     guarded(
         [&] {
-            const auto filter =
-                ui_.cb_depa->isChecked() ? std::optional<QString>(department) : std::nullopt;
-            auto lines = db_.query(inpatientday::feeLinesOfDay(startDay(), filter));
+            const inpatientday::Filter filter{startDay(), ui_.cb_depa->isChecked()
+                                                              ? std::optional<QString>(department)
+                                                              : std::nullopt};
+            auto lines = inpatientday::run(db_, filter);
             if (lines->isEmpty()) {
                 adq_query.clear();
                 message(QStringLiteral("没有满足条件的数据!"), kAsk);

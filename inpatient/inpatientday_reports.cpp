@@ -65,20 +65,14 @@ void fillDayList(ReportLayout& r, const QString& department) {
 }
 
 QList<Printout> printouts() {
-    return {{QStringLiteral("QuickRep1"),
-             periodFilters() + QList<FilterSpec>{{QStringLiteral("department"),
-                                                  QStringLiteral("费用部门名称；空为全部部门")}},
-             [](Database& db, const FilterValues& v) {
-                 const QString department = v.value(QStringLiteral("department"));
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
                  auto job = std::make_unique<PrintJob>();
                  buildDayList(job->layout());
-                 const Statement lines = feeLinesOfDay(
-                     v.value(QStringLiteral("start")),
-                     department.isEmpty() ? std::nullopt : std::optional<QString>(department));
-                 if (job->bind(db.query(lines)).isEmpty()) {
+                 if (job->bind(run(db, f)).isEmpty()) {
                      job->refuse(QStringLiteral("没有满足条件的数据!"));
                  }
-                 fillDayList(job->layout(), department);
+                 fillDayList(job->layout(), f.department.value_or(QString()));
                  return job;
              }}};
 }

@@ -1,5 +1,6 @@
 #include "inpatient/inpatientday_sql.h"
 
+#include "db/database.h"
 #include "db/dayrange.h"
 
 namespace orbista::inpatientday {
@@ -29,6 +30,36 @@ QueryUnit queryUnit() {
         },
         {},
         [](const QString& start, const QString&) { return feeLinesOfDay(start, std::nullopt); }};
+}
+
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        const QList<FilterSpec> period = periodFilters();
+        return FilterTable<Filter>(
+            {{period[0], [](Filter& f, const QString& v) { f.day = v; }},
+             {period[1], [](Filter&, const QString&) {}},
+             {{QStringLiteral("department"), QStringLiteral("费用部门名称；空为全部部门")},
+              [](Filter& f, const QString& v) {
+                  f.department = v.isEmpty() ? std::nullopt : std::optional<QString>(v);
+              }}});
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return db.query(feeLinesOfDay(filter.day, filter.department));
 }
 
 }  // namespace orbista::inpatientday

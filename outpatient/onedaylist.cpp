@@ -39,7 +39,7 @@ void Tfrmmz_yrqd::BitBtn1Click() {
 
 void Tfrmmz_yrqd::previewTakings() {
     const QString day = startDay();
-    if (ado_cost.reset(db_.query(onedaylist::takings(day))).isEmpty()) {
+    if (ado_cost.reset(onedaylist::run(db_, {day})).isEmpty()) {
         simpleMessage(QStringLiteral("当日无费用!"));
         return;
     }

@@ -54,14 +54,14 @@ void fillOneDayList(ReportLayout& r, const QString& day) {
 }
 
 QList<Printout> printouts() {
-    return {{QStringLiteral("QuickRep1"), periodFilters(), [](Database& db, const FilterValues& v) {
-                 const QString day = v.value(QStringLiteral("start"));
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
                  auto job = std::make_unique<PrintJob>();
                  buildOneDayList(job->layout());
-                 if (job->bind(db.query(takings(day))).isEmpty()) {
+                 if (job->bind(run(db, f)).isEmpty()) {
                      job->refuse(QStringLiteral("当日无费用!"));
                  }
-                 fillOneDayList(job->layout(), day);
+                 fillOneDayList(job->layout(), f.day);
                  return job;
              }}};
 }

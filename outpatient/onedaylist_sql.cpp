@@ -1,5 +1,6 @@
 #include "outpatient/onedaylist_sql.h"
 
+#include "db/database.h"
 #include "db/dayrange.h"
 
 namespace orbista::onedaylist {
@@ -15,6 +16,31 @@ QueryUnit queryUnit() {
             [] { return QStringList{takings({}).sql}; },
             {},
             [](const QString& start, const QString&) { return takings(start); }};
+}
+
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        const QList<FilterSpec> period = periodFilters();
+        return FilterTable<Filter>({{period[0], [](Filter& f, const QString& v) { f.day = v; }},
+                                    {period[1], [](Filter&, const QString&) {}}});
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return db.query(takings(filter.day));
 }
 
 }  // namespace orbista::onedaylist
