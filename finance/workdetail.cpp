@@ -37,18 +37,19 @@ void Tfrm_pr_work::DateTimePickerChange() {
 void Tfrm_pr_work::previewClick() {
     // Whole days: the pickers show no time of day, so none they happen to carry (the moment
     // the window opened) may shorten the period the sheet prints and sums.
-    const QString start = dayText(dateRange().start) + QStringLiteral(" 00:00:00");
-    const QString end = dayText(dateRange().end) + QStringLiteral(" 23:59:59");
+    const workdetail::Filter filter =
+        workdetail::Filter::ofDays(dayText(dateRange().start), dayText(dateRange().end));
     StoredProc.clear();
     guarded(
         [&] {
-            ResultSet& rows = StoredProc.reset(workdetail::workDetail(db_, start, end));
+            ResultSet& rows = StoredProc.reset(workdetail::run(db_, filter));
             if (rows.isEmpty()) {
                 StoredProc.clear();
                 simpleMessage(QStringLiteral("没有符合条件的数据!"));
                 return;
             }
-            workdetail::fillWorkDetail(QuickRep1_, Session::current().hospitalName, start, end);
+            workdetail::fillWorkDetail(QuickRep1_, Session::current().hospitalName, filter.start,
+                                       filter.end);
             rows.first();
             report::previewReport(this, QuickRep1_);
         },

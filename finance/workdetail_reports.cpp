@@ -56,18 +56,17 @@ void fillWorkDetail(ReportLayout& r, const QString& hospitalName, const QString&
 }
 
 QList<Printout> printouts() {
-    return {
-        {QStringLiteral("QuickRep1"), periodFilters(), [](Database& db, const FilterValues& v) {
-             const QString start = v.value(QStringLiteral("start")) + QStringLiteral(" 00:00:00");
-             const QString end = v.value(QStringLiteral("end")) + QStringLiteral(" 23:59:59");
-             auto job = std::make_unique<PrintJob>();
-             buildWorkDetail(job->layout());
-             if (job->bind(workDetail(db, start, end)).isEmpty()) {
-                 job->refuse(QStringLiteral("没有符合条件的数据!"));
-             }
-             fillWorkDetail(job->layout(), sessionPrintContext({}, {}).hospitalName, start, end);
-             return job;
-         }}};
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
+                 auto job = std::make_unique<PrintJob>();
+                 buildWorkDetail(job->layout());
+                 if (job->bind(run(db, f)).isEmpty()) {
+                     job->refuse(QStringLiteral("没有符合条件的数据!"));
+                 }
+                 fillWorkDetail(job->layout(), sessionPrintContext({}, {}).hospitalName, f.start,
+                                f.end);
+                 return job;
+             }}};
 }
 
 }  // namespace orbista::workdetail

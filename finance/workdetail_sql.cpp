@@ -104,4 +104,35 @@ QueryUnit queryUnit() {
             }};
 }
 
+Filter Filter::ofDays(const QString& startDay, const QString& endDay) {
+    return {startDay + QStringLiteral(" 00:00:00"), endDay + QStringLiteral(" 23:59:59")};
+}
+
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        const QList<FilterSpec> period = periodFilters();
+        return FilterTable<Filter>(
+            {{period[0],
+              [](Filter& f, const QString& v) { f.start = Filter::ofDays(v, {}).start; }},
+             {period[1], [](Filter& f, const QString& v) { f.end = Filter::ofDays({}, v).end; }}});
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return workDetail(db, filter.start, filter.end);
+}
+
 }  // namespace orbista::workdetail

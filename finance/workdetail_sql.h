@@ -1,6 +1,9 @@
 #pragma once
 
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
+
+#include <memory>
 
 namespace orbista {
 class Database;
@@ -16,6 +19,20 @@ namespace orbista::workdetail {
 // classed by their goods kind (see feeclasses_sql.h), under their ordering department and
 // doctor with surrounding blanks dropped. Ordered by department, then doctor.
 std::unique_ptr<ResultSet> workDetail(Database& db, const QString& start, const QString& end);
+
+// Whole days: the sheet covers the start day from midnight to the end day's last second.
+struct Filter {
+    QString start;  // "yyyy-mm-dd 00:00:00"
+    QString end;    // "yyyy-mm-dd 23:59:59"
+
+    static Filter ofDays(const QString& startDay, const QString& endDay);
+    // From the values the printout takes (filterSpecs()).
+    static Filter from(const FilterValues& values);
+};
+// The values the printout takes: the period.
+QList<FilterSpec> filterSpecs();
+// What the screen previews and the printout prints: workDetail under the filter.
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 
 QueryUnit queryUnit();
 
