@@ -49,7 +49,7 @@ QList<FilterSpec> periodFilters();
 // it lands in the screen's filter struct.
 template <typename Filter>
 struct FilterField {
-    FilterSpec spec;
+    FilterSpec described;  // its name, meaning, default and accepted values
     std::function<void(Filter&, const QString&)> apply;
 };
 
@@ -63,7 +63,7 @@ class FilterTable {
     QList<FilterSpec> specs() const {
         QList<FilterSpec> all;
         for (const FilterField<Filter>& f : fields_) {
-            all << f.spec;
+            all << f.described;
         }
         return all;
     }
@@ -72,7 +72,7 @@ class FilterTable {
     Filter from(const FilterValues& values) const {
         Filter filter;
         for (const FilterField<Filter>& f : fields_) {
-            f.apply(filter, values.value(f.spec.name, f.spec.defaultValue));
+            f.apply(filter, values.value(f.described.name, f.described.defaultValue));
         }
         return filter;
     }
