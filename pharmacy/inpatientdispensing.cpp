@@ -48,11 +48,11 @@ Tfrmxyf_ypout_query::Tfrmxyf_ypout_query(Database& db, QWidget* owner)
     buildInpatientList(QuickRep1_);
     // The grid is read-only: this client never changes a dispensed line.
     ADOQuerymz_ypout_x.shownIn(ui_.DBGrid1, lineColumns()).feeds(QuickRep1_);
-    runOnEnter(ui_.editman, ui_.bitbtnquery);
-    runOnEnter(ui_.Editfycode, ui_.bitbtnquery);
-    onEnter(ui_.editdepacode, [this] { editdepacodeKeyPress(); });
-    onEnter(ui_.Editdoctorcode, [this] { EditdoctorcodeKeyPress(); });
-    onEnter(ui_.Editypcode, [this] { EditypcodeKeyPress(); });
+    runOnEnter(ui_.search.clerk, ui_.bitbtnquery);
+    runOnEnter(ui_.search.prescription, ui_.bitbtnquery);
+    onEnter(ui_.search.departmentCode, [this] { editdepacodeKeyPress(); });
+    onEnter(ui_.search.doctorCode, [this] { EditdoctorcodeKeyPress(); });
+    onEnter(ui_.search.drugCode, [this] { EditypcodeKeyPress(); });
     connect(ui_.bitbtnquery, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
     connect(ui_.SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(ui_.SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
@@ -66,35 +66,21 @@ void Tfrmxyf_ypout_query::FormActivate() {
     applyDateDefault(DateDefault::TodayToday);
 }
 
-Mode Tfrmxyf_ypout_query::mode() const {
-    const std::pair<QRadioButton*, Mode> modes[] = {
-        {ui_.RadioButton1, Mode::All},      {ui_.rbman, Mode::Clerk},
-        {ui_.rbdepa, Mode::Department},     {ui_.rbdoctor, Mode::Doctor},
-        {ui_.rbfycode, Mode::Prescription}, {ui_.rbyp, Mode::Drug}};
-    for (const auto& [button, m] : modes) {
-        if (button->isChecked()) {
-            return m;
-        }
-    }
-    return Mode::None;
-}
-
 void Tfrmxyf_ypout_query::bitbtnqueryClick() {
-    const Filter f{pharmacyCode(ui_.ComboBox1->currentText()),
-                   startDay(),
-                   endDay(),
-                   mode(),
-                   {ui_.editman->text(), ui_.Editdepa->text(), ui_.Editdoctor->text(),
-                    ui_.Editfycode->text(), ui_.Editypname->text()}};
+    const Filter f{
+        pharmacyCode(ui_.ComboBox1->currentText()),
+        startDay(),
+        endDay(),
+        ui_.search.chosen(Mode::None),
+        {ui_.search.clerk->text(), ui_.search.department->text(), ui_.search.doctor->text(),
+         ui_.search.prescription->text(), ui_.search.drugName->text()}};
     guarded(
         [&] {
             ADOQuerymz_ypout_x.clear();
-            auto lines = db_.query(inpatientLines(f));
-            lines->addMoneyProduct(QStringLiteral("fytotal"), u"fynum", u"fyprice");
-            ResultSet& rows = ADOQuerymz_ypout_x.reset(std::move(lines));
+            ResultSet& rows = ADOQuerymz_ypout_x.reset(listInpatient(db_, f));
             if (rows.isEmpty()) {
                 message(QStringLiteral("没有符合条件的数据！"), QStringLiteral("系统操作提示："));
-                ui_.editman->setFocus();
+                ui_.search.clerk->setFocus();
                 ui_.Labeltotal->setText(QStringLiteral("0"));
                 return;
             }
@@ -125,22 +111,22 @@ bool Tfrmxyf_ypout_query::lookUp(const Statement& statement, QLineEdit* name,
 }
 
 void Tfrmxyf_ypout_query::editdepacodeKeyPress() {
-    if (!lookUp(departmentOfCode(ui_.editdepacode->text()), ui_.Editdepa,
+    if (!lookUp(departmentOfCode(ui_.search.departmentCode->text()), ui_.search.department,
                 QStringLiteral("没有符合条件的科室！"), QStringLiteral("系统操作提示："))) {
-        ui_.editdepacode->setFocus();
+        ui_.search.departmentCode->setFocus();
     }
 }
 
 void Tfrmxyf_ypout_query::EditdoctorcodeKeyPress() {
-    ui_.rbdoctor->setChecked(true);
-    lookUp(doctorOfCode(ui_.Editdoctorcode->text()), ui_.Editdoctor,
+    ui_.search.doctorMode->setChecked(true);
+    lookUp(doctorOfCode(ui_.search.doctorCode->text()), ui_.search.doctor,
            QStringLiteral("没有符合条件的数据！"), QStringLiteral("系统操作提示："));
 }
 
 void Tfrmxyf_ypout_query::EditypcodeKeyPress() {
-    if (!lookUp(drugOfMnemonic(ui_.Editypcode->text()), ui_.Editypname,
+    if (!lookUp(drugOfMnemonic(ui_.search.drugCode->text()), ui_.search.drugName,
                 QStringLiteral("没有符合条件的西药品"), QStringLiteral("系统操作提示:"))) {
-        ui_.Editypcode->setFocus();
+        ui_.search.drugCode->setFocus();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pharmacy/inpatientdispensing_reports.h"
+#include "pharmacy/linesearchpanel.h"
 #include "report/reportlayout.h"
 #include "screenkit/boundresult.h"
 #include "screenkit/queryscreen.h"
@@ -39,20 +40,7 @@ class Tfrmxyf_ypout_query : public QueryScreen {
         DatePicker* DateTimePicker1;
         DatePicker* DateTimePicker2;
         QComboBox* ComboBox1;
-        QRadioButton* rbman;
-        QLineEdit* editman;
-        QRadioButton* RadioButton1;
-        QRadioButton* rbdepa;
-        QLineEdit* editdepacode;
-        QLineEdit* Editdepa;
-        QRadioButton* rbdoctor;
-        QLineEdit* Editdoctorcode;
-        QLineEdit* Editdoctor;
-        QRadioButton* rbfycode;
-        QLineEdit* Editfycode;
-        QRadioButton* rbyp;
-        QLineEdit* Editypcode;
-        QLineEdit* Editypname;
+        LineSearchPanel search;
         QLabel* Labeltotal;
         QPushButton* bitbtnquery;
         QPushButton* SpeedButton1;
@@ -61,7 +49,6 @@ class Tfrmxyf_ypout_query : public QueryScreen {
         ResultGrid* DBGrid1;
     };
     Ui buildForm();
-    dispensing::Mode mode() const;
     // Looks `code` up with `statement`; puts the name into `name` and runs the query, or
     // shows `notFound` titled `title`. True when found.
     bool lookUp(const Statement& statement, QLineEdit* name, const QString& notFound,

@@ -5,7 +5,6 @@
 #include "screenkit/recordpanel.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -33,26 +32,15 @@ Tfrmxyf_ypout_query::Ui Tfrmxyf_ypout_query::buildForm() {
     ui.ComboBox1->setCurrentIndex(-1);
     ui.ComboBox1->setEditText(QStringLiteral("住院部药房"));
     ui.ComboBox1->setEnabled(false);
-    ui.rbman = kit.mode("rbman", QStringLiteral("按照发药人员查询:"));
-    ui.editman = kit.edit("editman", 120);
-    ui.RadioButton1 = kit.mode("RadioButton1", QStringLiteral("查询全部数据"));
-    ui.rbdepa = kit.mode("rbdepa", QStringLiteral("按照部门进行查："));
-    ui.editdepacode = kit.edit("editdepacode", 60);
-    ui.Editdepa = kit.edit("Editdepa", 120);
-    ui.rbdoctor = kit.mode("rbdoctor", QStringLiteral("按照医生进行查："));
-    ui.Editdoctorcode = kit.edit("Editdoctorcode", 60);
-    ui.Editdoctor = kit.edit("Editdoctor", 120);
-    ui.rbfycode = kit.mode("rbfycode", QStringLiteral("按照处方号查询:"));
-    ui.Editfycode = kit.edit("Editfycode", 120);
-    ui.Editfycode->setMaxLength(7);
-    ui.rbyp = kit.mode("rbyp", QStringLiteral("按照药品名称查询:"));
-    ui.Editypcode = kit.edit("Editypcode", 60);
-    ui.Editypname = kit.edit("Editypname", 160);
-    kit.modeBoxes(ui.rbman, {ui.editman});
-    kit.modeBoxes(ui.rbdepa, {ui.editdepacode, ui.Editdepa});
-    kit.modeBoxes(ui.rbdoctor, {ui.Editdoctorcode, ui.Editdoctor});
-    kit.modeBoxes(ui.rbfycode, {ui.Editfycode});
-    kit.modeBoxes(ui.rbyp, {ui.Editypcode, ui.Editypname});
+    ui.search = LineSearchPanel::build(
+        kit, {QStringLiteral("按照发药人员查询:"), QStringLiteral("按照部门进行查："),
+              QStringLiteral("按照医生进行查：")});
+    const LineSearchPanel& p = ui.search;
+    kit.modeBoxes(p.clerkMode, {p.clerk});
+    kit.modeBoxes(p.departmentMode, {p.departmentCode, p.department});
+    kit.modeBoxes(p.doctorMode, {p.doctorCode, p.doctor});
+    kit.modeBoxes(p.prescriptionMode, {p.prescription});
+    kit.modeBoxes(p.drugMode, {p.drugCode, p.drugName});
     ui.Labeltotal = kit.panel("Labeltotal", 140);
     ui.bitbtnquery = kit.button("bitbtnquery", QStringLiteral("查询(&T)"));
     ui.SpeedButton1 = kit.button("SpeedButton1", QStringLiteral("打印(&P)"));
@@ -60,26 +48,13 @@ Tfrmxyf_ypout_query::Ui Tfrmxyf_ypout_query::buildForm() {
     ui.SpeedButton3 = kit.button("SpeedButton3", QStringLiteral("关闭(&C)"));
     ui.DBGrid1 = kit.grid("DBGrid1", 760, 260);
 
-    auto* modes = new QGridLayout;
-    modes->addWidget(ui.rbman, 0, 0);
-    modes->addLayout(FormKit::row({ui.editman, RowItem::stretch()}), 0, 1);
-    modes->addWidget(ui.RadioButton1, 0, 2);
-    modes->addWidget(ui.rbdepa, 1, 0);
-    modes->addLayout(FormKit::row({ui.editdepacode, ui.Editdepa, RowItem::stretch()}), 1, 1);
-    modes->addWidget(ui.rbdoctor, 1, 2);
-    modes->addLayout(FormKit::row({ui.Editdoctorcode, ui.Editdoctor, RowItem::stretch()}), 1, 3);
-    modes->addWidget(ui.rbfycode, 2, 0);
-    modes->addLayout(FormKit::row({ui.Editfycode, RowItem::stretch()}), 2, 1);
-    modes->addWidget(ui.rbyp, 2, 2);
-    modes->addLayout(FormKit::row({ui.Editypcode, ui.Editypname, RowItem::stretch()}), 2, 3);
-
     auto* page = new QVBoxLayout(this);
     page->addLayout(FormKit::row(
         {kit.label("Label3", QStringLiteral("时间段：从")), ui.DateTimePicker1,
          kit.label("Label6", QStringLiteral("到")), ui.DateTimePicker2,
          kit.label("Label7", QStringLiteral("请选择药房：")), ui.ComboBox1, RowItem::stretch(),
          ui.bitbtnquery, ui.SpeedButton1, ui.SpeedButton2, ui.SpeedButton3}));
-    page->addLayout(modes);
+    page->addLayout(ui.search.pairedRows());
     page->addLayout(detailsGrid(this, ui.DBGrid1,
                                 {{"发生日期：", "fydate", F::Date},
                                  {"登 记 员：", "outman"},

@@ -50,14 +50,11 @@ void buildInpatientList(ReportLayout& r) {
 }
 
 QList<Printout> inpatientPrintouts() {
-    return {{QStringLiteral("QuickRep1"), periodFilters(), [](Database& db, const FilterValues& v) {
+    return {{QStringLiteral("QuickRep1"), inpatientFilterSpecs(),
+             [](Database& db, const FilterValues& v) {
                  auto print = std::make_unique<PrintJob>();
                  buildInpatientList(print->layout());
-                 auto rows = db.query(inpatientPeriodLines(QStringLiteral("06"),
-                                                           v.value(QStringLiteral("start")),
-                                                           v.value(QStringLiteral("end"))));
-                 rows->addMoneyProduct(QStringLiteral("fytotal"), u"fynum", u"fyprice");
-                 if (print->bind(std::move(rows)).isEmpty()) {
+                 if (print->bind(listInpatientPeriod(db, inpatientFilterFrom(v))).isEmpty()) {
                      print->refuse(QStringLiteral("没有符合条件的数据!"));
                  }
                  return print;

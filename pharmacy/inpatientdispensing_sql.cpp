@@ -1,5 +1,7 @@
 #include "pharmacy/inpatientdispensing_sql.h"
 
+#include "db/database.h"
+
 #include <QDate>
 
 namespace orbista::dispensing {
@@ -36,6 +38,16 @@ Statement lookup(const QString& table, const QString& key, const QString& value)
     return {QStringLiteral("select * from ") + table + QStringLiteral("\nwhere ") + key +
                 QStringLiteral("=:a1"),
             {{QStringLiteral(":a1"), value}}};
+}
+
+std::unique_ptr<ResultSet> withAmounts(std::unique_ptr<ResultSet> lines) {
+    lines->addMoneyProduct(QStringLiteral("fytotal"), u"fynum", u"fyprice");
+    return lines;
+}
+
+const FilterTable<Filter>& inpatientFilterTable() {
+    static const FilterTable<Filter> table(periodFields(&Filter::startDay, &Filter::endDay));
+    return table;
 }
 
 }  // namespace
@@ -93,6 +105,25 @@ Statement doctorOfCode(const QString& code) {
 
 Statement drugOfMnemonic(const QString& pym) {
     return lookup(QStringLiteral("data_yp_x"), QStringLiteral("PYM"), pym);
+}
+
+Filter inpatientFilterFrom(const FilterValues& values) {
+    Filter f = inpatientFilterTable().from(values);
+    f.pharmacy = QStringLiteral("06");
+    return f;
+}
+
+QList<FilterSpec> inpatientFilterSpecs() {
+    return inpatientFilterTable().specs();
+}
+
+std::unique_ptr<ResultSet> listInpatient(Database& db, const Filter& filter) {
+    return withAmounts(db.query(inpatientLines(filter)));
+}
+
+std::unique_ptr<ResultSet> listInpatientPeriod(Database& db, const Filter& filter) {
+    return withAmounts(
+        db.query(inpatientPeriodLines(filter.pharmacy, filter.startDay, filter.endDay)));
 }
 
 QueryUnit inpatientQueryUnit() {

@@ -21,6 +21,16 @@ Statement departmentOfCode(const QString& code);
 Statement doctorOfCode(const QString& code);
 Statement drugOfMnemonic(const QString& pym);
 
+// The inpatient printout's filter: the ward pharmacy "06" and the period ("start", "end").
+Filter inpatientFilterFrom(const FilterValues& values);
+// The values that printout takes: the period.
+QList<FilterSpec> inpatientFilterSpecs();
+// The window's 查询: the lines of the filter by its mode, each with its amount fytotal
+// (fynum × fyprice).
+std::unique_ptr<ResultSet> listInpatient(Database& db, const Filter& filter);
+// The printout: the lines of the filter's pharmacy and period whatever the mode, with fytotal.
+std::unique_ptr<ResultSet> listInpatientPeriod(Database& db, const Filter& filter);
+
 QueryUnit inpatientQueryUnit();
 
 }  // namespace orbista::dispensing

@@ -44,9 +44,12 @@ Tfrmmz_xyf_ypout_query::Tfrmmz_xyf_ypout_query(Database& db, QWidget* owner)
     buildOutpatientList(QuickRep1_);
     // The grid is read-only: this client never changes a dispensed line.
     ADOQuerymz_ypout_x.shownIn(ui_.DBGrid1, lineColumns()).feeds(QuickRep1_);
-    picker_->addBox(LookupPicker::Kind::Department, ui_.rbdepa, ui_.editdepacode, ui_.Editdepa);
-    picker_->addBox(LookupPicker::Kind::Doctor, ui_.rbdoctor, ui_.Editdoctorcode, ui_.Editdoctor);
-    picker_->addBox(LookupPicker::Kind::Drug, ui_.rbyp, ui_.Editypcode, ui_.Editypname);
+    picker_->addBox(LookupPicker::Kind::Department, ui_.search.departmentMode,
+                    ui_.search.departmentCode, ui_.search.department);
+    picker_->addBox(LookupPicker::Kind::Doctor, ui_.search.doctorMode, ui_.search.doctorCode,
+                    ui_.search.doctor);
+    picker_->addBox(LookupPicker::Kind::Drug, ui_.search.drugMode, ui_.search.drugCode,
+                    ui_.search.drugName);
     wireModes();
     for (DatePicker* picker : {ui_.DateTimePicker1, ui_.DateTimePicker2}) {
         connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this] { DateTimePickerChange(); });
@@ -60,25 +63,26 @@ Tfrmmz_xyf_ypout_query::~Tfrmmz_xyf_ypout_query() = default;
 
 // The picker boxes check their modes themselves when entered (the picker loads its list).
 void Tfrmmz_xyf_ypout_query::wireModes() {
-    const std::pair<QRadioButton*, QLineEdit*> moves[] = {{ui_.rbman, ui_.editman},
-                                                          {ui_.rbdepa, ui_.editdepacode},
-                                                          {ui_.rbfycode, ui_.Editfycode},
-                                                          {ui_.rbyp, ui_.Editypcode}};
+    const std::pair<QRadioButton*, QLineEdit*> moves[] = {
+        {ui_.search.clerkMode, ui_.search.clerk},
+        {ui_.search.departmentMode, ui_.search.departmentCode},
+        {ui_.search.prescriptionMode, ui_.search.prescription},
+        {ui_.search.drugMode, ui_.search.drugCode}};
     for (const auto& [mode, box] : moves) {
         onFocusIn(mode, [box] { box->setFocus(); });
     }
-    onFocusIn(ui_.editman, [this] {
-        ui_.rbman->setChecked(true);
-        ui_.editman->clear();
+    onFocusIn(ui_.search.clerk, [this] {
+        ui_.search.clerkMode->setChecked(true);
+        ui_.search.clerk->clear();
     });
-    onFocusIn(ui_.Editfycode, [this] {
+    onFocusIn(ui_.search.prescription, [this] {
         ui_.dgrid->hide();
-        ui_.rbfycode->setChecked(true);
-        ui_.Editypcode->clear();
+        ui_.search.prescriptionMode->setChecked(true);
+        ui_.search.drugCode->clear();
     });
-    connect(ui_.Editfycode, &QLineEdit::textChanged, this, [this] { EditfycodeChange(); });
-    onEnter(ui_.editman, [this] { runIfFilled(ui_.editman); });
-    onEnter(ui_.Editfycode, [this] { runIfFilled(ui_.Editfycode); });
+    connect(ui_.search.prescription, &QLineEdit::textChanged, this, [this] { EditfycodeChange(); });
+    onEnter(ui_.search.clerk, [this] { runIfFilled(ui_.search.clerk); });
+    onEnter(ui_.search.prescription, [this] { runIfFilled(ui_.search.prescription); });
 }
 
 void Tfrmmz_xyf_ypout_query::FormActivate() {
@@ -105,37 +109,23 @@ void Tfrmmz_xyf_ypout_query::runIfFilled(QLineEdit* box) {
     bitbtnqueryClick();
 }
 
-Mode Tfrmmz_xyf_ypout_query::mode() const {
-    const std::pair<QRadioButton*, Mode> modes[] = {
-        {ui_.RadioButton1, Mode::All},      {ui_.rbman, Mode::Clerk},
-        {ui_.rbdepa, Mode::Department},     {ui_.rbdoctor, Mode::Doctor},
-        {ui_.rbfycode, Mode::Prescription}, {ui_.rbyp, Mode::Drug}};
-    for (const auto& [button, m] : modes) {
-        if (button->isChecked()) {
-            return m;
-        }
-    }
-    return Mode::None;
-}
-
 Filter Tfrmmz_xyf_ypout_query::filter() const {
     return {outpatientPharmacyCode(ui_.ComboBox1->currentText().trimmed()),
             startDay(),
             endDay(),
-            mode(),
-            {ui_.editman->text(), ui_.Editdepa->text(), ui_.Editdoctor->text(),
-             ui_.Editfycode->text(), ui_.Editypname->text()}};
+            ui_.search.chosen(Mode::None),
+            {ui_.search.clerk->text(), ui_.search.department->text(), ui_.search.doctor->text(),
+             ui_.search.prescription->text(), ui_.search.drugName->text()}};
 }
 
-bool Tfrmmz_xyf_ypout_query::showLines(std::unique_ptr<ResultSet> rows, const Filter& f) {
-    rows->addMoneyProduct(QStringLiteral("fytotal"), u"fynum", u"fyprice");
-    if (ADOQuerymz_ypout_x.reset(std::move(rows)).isEmpty()) {
+bool Tfrmmz_xyf_ypout_query::showLines(Listed listed, const Filter& f) {
+    if (ADOQuerymz_ypout_x.reset(std::move(listed.lines)).isEmpty()) {
         ADOQuerymz_ypout_x.clear();
         return false;
     }
     shownStart_ = f.startDay;
     shownEnd_ = f.endDay;
-    setOutpatientTotal(QuickRep1_, dispensedTotal(db_, f));
+    setOutpatientTotal(QuickRep1_, listed.total);
     return true;
 }
 
@@ -152,7 +142,7 @@ void Tfrmmz_xyf_ypout_query::bitbtnqueryClick() {
     guarded(
         [&] {
             ADOQuerymz_ypout_x.clear();
-            if (!showLines(db_.query(outpatientLines(f)), f)) {
+            if (!showLines(listOutpatient(db_, f), f)) {
                 message(QStringLiteral("没有符合条件的数据！"), QStringLiteral("系统操作提示："));
             }
         },
@@ -161,14 +151,14 @@ void Tfrmmz_xyf_ypout_query::bitbtnqueryClick() {
 
 // Searches the pharmacy chosen on the window as the number is typed.
 void Tfrmmz_xyf_ypout_query::EditfycodeChange() {
-    const QString typed = ui_.Editfycode->text();
+    const QString typed = ui_.search.prescription->text();
     if (!isDecimalNumericText(typed)) {
         message(QStringLiteral("录入为非法数值！"), QStringLiteral("系统错误提示："));
-        const QSignalBlocker quiet(ui_.Editfycode);
-        ui_.Editfycode->clear();
+        const QSignalBlocker quiet(ui_.search.prescription);
+        ui_.search.prescription->clear();
         return;
     }
-    if (!ui_.rbfycode->isChecked()) {
+    if (!ui_.search.prescriptionMode->isChecked()) {
         return;
     }
     if (typed.isEmpty()) {
@@ -177,9 +167,10 @@ void Tfrmmz_xyf_ypout_query::EditfycodeChange() {
     }
     Filter f = filter();
     f.mode = Mode::Prescription;
+    f.boxes.prescription = typed;
     guarded([&] {
         ADOQuerymz_ypout_x.clear();
-        if (!showLines(db_.query(prescriptionSearch(f.pharmacy, typed, f.startDay, f.endDay)), f)) {
+        if (!showLines(searchPrescription(db_, f), f)) {
             simpleMessage(QStringLiteral("没有符合条件的数据!"));
         }
     });

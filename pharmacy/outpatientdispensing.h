@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pharmacy/linesearchpanel.h"
 #include "pharmacy/outpatientdispensing_reports.h"
 #include "report/reportlayout.h"
 #include "screenkit/boundresult.h"
@@ -38,20 +39,7 @@ class Tfrmmz_xyf_ypout_query : public QueryScreen {
         DatePicker* DateTimePicker1;
         DatePicker* DateTimePicker2;
         QComboBox* ComboBox1;
-        QRadioButton* rbman;
-        QLineEdit* editman;
-        QRadioButton* RadioButton1;
-        QRadioButton* rbdepa;
-        QLineEdit* editdepacode;
-        QLineEdit* Editdepa;
-        QRadioButton* rbdoctor;
-        QLineEdit* Editdoctorcode;
-        QLineEdit* Editdoctor;
-        QRadioButton* rbfycode;
-        QLineEdit* Editfycode;
-        QRadioButton* rbyp;
-        QLineEdit* Editypcode;
-        QLineEdit* Editypname;
+        LineSearchPanel search;
         QPushButton* bitbtnquery;
         QPushButton* SpeedButton1;
         QPushButton* SpeedButton2;
@@ -60,10 +48,9 @@ class Tfrmmz_xyf_ypout_query : public QueryScreen {
     };
     Ui buildForm();
     void wireModes();
-    dispensing::Mode mode() const;
     dispensing::Filter filter() const;
-    // Shows `rows` and puts the amount of the boxes' lines into the summary; false when none.
-    bool showLines(std::unique_ptr<ResultSet> rows, const dispensing::Filter& f);
+    // Shows the lines and puts their amount into the summary; false when there are none.
+    bool showLines(dispensing::Listed listed, const dispensing::Filter& f);
     void runIfFilled(QLineEdit* box);
 
     Database& db_;

@@ -5,7 +5,6 @@
 #include "screenkit/recordpanel.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,22 +26,10 @@ Tfrmmz_xyf_ypout_query::Ui Tfrmmz_xyf_ypout_query::buildForm() {
     }
     ui.ComboBox1 = kit.combo("ComboBox1", 140);
     ui.ComboBox1->addItems({QStringLiteral("门诊药房"), {}, {}, {}, {}});
-    ui.rbman = kit.mode("rbman", QStringLiteral("按照发药人员查询:"));
-    ui.editman = kit.edit("editman", 120);
-    ui.RadioButton1 = kit.mode("RadioButton1", QStringLiteral("查询全部数据"));
-    ui.rbdepa = kit.mode("rbdepa", QStringLiteral("按照部门进行查："));
-    ui.editdepacode = kit.edit("editdepacode", 60);
-    ui.Editdepa = kit.edit("Editdepa", 120);
-    ui.rbdoctor = kit.mode("rbdoctor", QStringLiteral("按照医生进行查："));
-    ui.Editdoctorcode = kit.edit("Editdoctorcode", 60);
-    ui.Editdoctor = kit.edit("Editdoctor", 120);
-    ui.rbfycode = kit.mode("rbfycode", QStringLiteral("按照处方号查询:"));
-    ui.Editfycode = kit.edit("Editfycode", 120);
-    ui.Editfycode->setMaxLength(7);
-    ui.rbyp = kit.mode("rbyp", QStringLiteral("按照药品名称查询:"));
-    ui.Editypcode = kit.edit("Editypcode", 60);
-    ui.Editypname = kit.edit("Editypname", 160);
-    ui.Editypname->setReadOnly(true);
+    ui.search = LineSearchPanel::build(
+        kit, {QStringLiteral("按照发药人员查询:"), QStringLiteral("按照部门进行查："),
+              QStringLiteral("按照医生进行查：")});
+    ui.search.drugName->setReadOnly(true);
     ui.bitbtnquery = kit.button("bitbtnquery", QStringLiteral("查询(&L)"));
     ui.SpeedButton1 = kit.button("SpeedButton1", QStringLiteral("打印(&P)"));
     ui.SpeedButton2 = kit.button("SpeedButton2", QStringLiteral("退出(&X)"));
@@ -53,26 +40,13 @@ Tfrmmz_xyf_ypout_query::Ui Tfrmmz_xyf_ypout_query::buildForm() {
     ui.dgrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui.dgrid->hide();
 
-    auto* modes = new QGridLayout;
-    modes->addWidget(ui.rbman, 0, 0);
-    modes->addLayout(FormKit::row({ui.editman, RowItem::stretch()}), 0, 1);
-    modes->addWidget(ui.RadioButton1, 0, 2);
-    modes->addWidget(ui.rbdepa, 1, 0);
-    modes->addLayout(FormKit::row({ui.editdepacode, ui.Editdepa, RowItem::stretch()}), 1, 1);
-    modes->addWidget(ui.rbdoctor, 1, 2);
-    modes->addLayout(FormKit::row({ui.Editdoctorcode, ui.Editdoctor, RowItem::stretch()}), 1, 3);
-    modes->addWidget(ui.rbfycode, 2, 0);
-    modes->addLayout(FormKit::row({ui.Editfycode, RowItem::stretch()}), 2, 1);
-    modes->addWidget(ui.rbyp, 2, 2);
-    modes->addLayout(FormKit::row({ui.Editypcode, ui.Editypname, RowItem::stretch()}), 2, 3);
-
     auto* page = new QVBoxLayout(this);
     page->addLayout(
         FormKit::row({kit.label("Label3", QStringLiteral("时间段：从")), ui.DateTimePicker1,
                       kit.label("Label6", QStringLiteral("到")), ui.DateTimePicker2,
                       kit.label("Label7", QStringLiteral("请选择药房：")), ui.ComboBox1,
                       RowItem::stretch(), ui.bitbtnquery, ui.SpeedButton1, ui.SpeedButton2}));
-    page->addLayout(modes);
+    page->addLayout(ui.search.pairedRows());
     page->addWidget(ui.dgrid);
     page->addLayout(detailsGrid(this, ui.DBGrid1,
                                 {{"发生日期：", "fydate", F::Date},

@@ -58,22 +58,18 @@ void setOutpatientTotal(ReportLayout& r, Money total) {
 }
 
 QList<Printout> outpatientPrintouts() {
-    return {{QStringLiteral("QuickRep1"), periodFilters(), [](Database& db, const FilterValues& v) {
-                 const Filter f{QStringLiteral("01"),
-                                v.value(QStringLiteral("start")),
-                                v.value(QStringLiteral("end")),
-                                Mode::All,
-                                {}};
+    return {{QStringLiteral("QuickRep1"), outpatientFilterSpecs(),
+             [](Database& db, const FilterValues& v) {
+                 const Filter f = outpatientFilterFrom(v);
                  auto print = std::make_unique<PrintJob>();
                  buildOutpatientList(print->layout());
                  fillOutpatientList(print->layout(), f.startDay, f.endDay);
-                 auto rows = db.query(outpatientLines(f));
-                 rows->addMoneyProduct(QStringLiteral("fytotal"), u"fynum", u"fyprice");
-                 if (print->bind(std::move(rows)).isEmpty()) {
+                 Listed listed = listOutpatient(db, f);
+                 if (print->bind(std::move(listed.lines)).isEmpty()) {
                      print->refuse(QStringLiteral("没有符合条件的数据!"));
                      return print;
                  }
-                 setOutpatientTotal(print->layout(), dispensedTotal(db, f));
+                 setOutpatientTotal(print->layout(), listed.total);
                  return print;
              }}};
 }

@@ -70,6 +70,21 @@ ProcedureCall totalCall(const Filter& f) {
     return call;
 }
 
+// The lines with their amounts, and the amount of the boxes' lines when there are any.
+Listed listed(Database& db, Statement lines, const Filter& f) {
+    Listed l{db.query(lines), {}};
+    l.lines->addMoneyProduct(QStringLiteral("fytotal"), u"fynum", u"fyprice");
+    if (!l.lines->isEmpty()) {
+        l.total = dispensedTotal(db, f);
+    }
+    return l;
+}
+
+const FilterTable<Filter>& outpatientFilterTable() {
+    static const FilterTable<Filter> table(periodFields(&Filter::startDay, &Filter::endDay));
+    return table;
+}
+
 StoredProcedure shipped() {
     return procedureNamed(pharmacyprocedures::procedures(), QStringLiteral("mz_ypout_query"));
 }
@@ -98,6 +113,28 @@ Money dispensedTotal(Database& db, const Filter& f) {
     ProcedureCall call = totalCall(f);
     db.call(call);
     return Money::fromVariant(call.value(u"price")).value_or(Money{});
+}
+
+Filter outpatientFilterFrom(const FilterValues& values) {
+    Filter f = outpatientFilterTable().from(values);
+    f.pharmacy = QStringLiteral("01");
+    f.mode = Mode::All;
+    return f;
+}
+
+QList<FilterSpec> outpatientFilterSpecs() {
+    return outpatientFilterTable().specs();
+}
+
+Listed listOutpatient(Database& db, const Filter& filter) {
+    return listed(db, outpatientLines(filter), filter);
+}
+
+Listed searchPrescription(Database& db, const Filter& filter) {
+    return listed(db,
+                  prescriptionSearch(filter.pharmacy, filter.boxes.prescription, filter.startDay,
+                                     filter.endDay),
+                  filter);
 }
 
 QueryUnit outpatientQueryUnit() {

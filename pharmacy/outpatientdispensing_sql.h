@@ -1,13 +1,17 @@
 #pragma once
 
 #include "db/money.h"
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
 #include "db/statement.h"
 
 #include <QString>
 
+#include <memory>
+
 namespace orbista {
 class Database;
+class ResultSet;
 }  // namespace orbista
 
 // The dispensing lists of the pharmacies: the drugs handed out in a period, narrowed by one
@@ -48,6 +52,22 @@ Statement prescriptionSearch(const QString& pharmacy, const QString& prefix,
 // mz_ypout_query's @price: the amount of the pharmacy's lines of the period matching every
 // box (an empty box matches everything), whatever the mode.
 Money dispensedTotal(Database& db, const Filter& filter);
+
+// What the outpatient list shows and prints: its lines, each with its amount fytotal
+// (fynum × fyprice), and mz_ypout_query's amount of the boxes' lines (zero with no lines).
+struct Listed {
+    std::unique_ptr<ResultSet> lines;
+    Money total;
+};
+// The outpatient printout's filter: pharmacy "01", the period ("start", "end"), every line.
+Filter outpatientFilterFrom(const FilterValues& values);
+// The values that printout takes: the period.
+QList<FilterSpec> outpatientFilterSpecs();
+// The window's 查询 and the printout: the lines of the filter and their amount.
+Listed listOutpatient(Database& db, const Filter& filter);
+// The live search as a number is typed: the period's lines whose prescription number begins
+// with the prescription box, and their amount.
+Listed searchPrescription(Database& db, const Filter& filter);
 
 QueryUnit outpatientQueryUnit();
 

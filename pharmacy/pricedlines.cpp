@@ -45,22 +45,25 @@ Tfrmzy_xyf_yphj_query1::Tfrmzy_xyf_yphj_query1(Database& db, QWidget* owner)
     buildPricedList(QuickRep1_);
     // The grid is read-only: this client never changes a pharmacy's prescription lines.
     ADOQuerymz_xy_hj.shownIn(ui_.DBGrid2, lineColumns()).feeds(QuickRep1_);
-    picker_->addBox(LookupPicker::Kind::Department, ui_.rbdepa, ui_.editdepacode, ui_.Editdepa);
-    picker_->addBox(LookupPicker::Kind::Doctor, ui_.rbdoctor, ui_.Editdoctorcode, ui_.Editdoctor);
-    picker_->addBox(LookupPicker::Kind::Drug, ui_.rbyp, ui_.Editypcode, ui_.Editypname);
+    picker_->addBox(LookupPicker::Kind::Department, ui_.search.departmentMode,
+                    ui_.search.departmentCode, ui_.search.department);
+    picker_->addBox(LookupPicker::Kind::Doctor, ui_.search.doctorMode, ui_.search.doctorCode,
+                    ui_.search.doctor);
+    picker_->addBox(LookupPicker::Kind::Drug, ui_.search.drugMode, ui_.search.drugCode,
+                    ui_.search.drugName);
     ComboBox1Change();
 
     for (DatePicker* picker : {ui_.DateTimePicker1, ui_.DateTimePicker2}) {
         connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this] { DateTimePickerChange(); });
     }
     connect(ui_.ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
-    onFocusIn(ui_.editman, [this] { ui_.dgrid->hide(); });
-    onEnter(ui_.editman, [this] { editmanKeyPress(); });
-    onFocusIn(ui_.Editdoctor, [this] { ui_.rbdoctor->setChecked(true); });
-    onFocusIn(ui_.Editfycode, [this] { EditfycodeEnter(); });
-    connect(ui_.Editfycode, &QLineEdit::textChanged, this, [this] { EditfycodeChange(); });
-    onEnter(ui_.Editfycode, [this] { EditfycodeKeyPress(); });
-    runOnEnter(ui_.rbfycode, ui_.bitbtnquery);
+    onFocusIn(ui_.search.clerk, [this] { ui_.dgrid->hide(); });
+    onEnter(ui_.search.clerk, [this] { editmanKeyPress(); });
+    onFocusIn(ui_.search.doctor, [this] { ui_.search.doctorMode->setChecked(true); });
+    onFocusIn(ui_.search.prescription, [this] { EditfycodeEnter(); });
+    connect(ui_.search.prescription, &QLineEdit::textChanged, this, [this] { EditfycodeChange(); });
+    onEnter(ui_.search.prescription, [this] { EditfycodeKeyPress(); });
+    runOnEnter(ui_.search.prescriptionMode, ui_.bitbtnquery);
     connect(ui_.bitbtnquery, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
     connect(ui_.SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(ui_.SpeedButton3, &QPushButton::clicked, this, &QDialog::reject);
@@ -95,7 +98,7 @@ void Tfrmzy_xyf_yphj_query1::ComboBox1Change() {
 }
 
 void Tfrmzy_xyf_yphj_query1::editmanKeyPress() {
-    if (ui_.editman->text().isEmpty()) {
+    if (ui_.search.clerk->text().isEmpty()) {
         message(kEmptyValue, kEmptyValueTitle);
         return;
     }
@@ -105,27 +108,27 @@ void Tfrmzy_xyf_yphj_query1::editmanKeyPress() {
 // The screen empties the box itself: no search runs for that.
 void Tfrmzy_xyf_yphj_query1::clearFycodeQuietly() {
     clearingFycode_ = true;
-    ui_.Editfycode->clear();
+    ui_.search.prescription->clear();
     clearingFycode_ = false;
 }
 
 void Tfrmzy_xyf_yphj_query1::EditfycodeEnter() {
     ui_.dgrid->hide();
     clearFycodeQuietly();
-    ui_.rbfycode->setChecked(true);
+    ui_.search.prescriptionMode->setChecked(true);
 }
 
 void Tfrmzy_xyf_yphj_query1::EditfycodeChange() {
     if (clearingFycode_) {
         return;
     }
-    const QString typed = ui_.Editfycode->text();
+    const QString typed = ui_.search.prescription->text();
     if (!isDecimalNumericText(typed)) {
         message(QStringLiteral("录入为非法数值！"), QStringLiteral("系统错误提示："));
         clearFycodeQuietly();
         return;
     }
-    if (!ui_.rbfycode->isChecked()) {
+    if (!ui_.search.prescriptionMode->isChecked()) {
         return;
     }
     if (typed.isEmpty()) {
@@ -138,7 +141,7 @@ void Tfrmzy_xyf_yphj_query1::EditfycodeChange() {
 }
 
 void Tfrmzy_xyf_yphj_query1::EditfycodeKeyPress() {
-    if (ui_.Editfycode->text().isEmpty()) {
+    if (ui_.search.prescription->text().isEmpty()) {
         message(kEmptyValue, kEmptyValueTitle);
         return;
     }
@@ -150,18 +153,8 @@ Filter Tfrmzy_xyf_yphj_query1::filterOfMode() const {
     f.pharmacy = pharmacyCodeOf(ui_.ComboBox1->currentText());
     f.startDay = startDay();
     f.endDay = endDay();
-    const std::pair<QRadioButton*, std::pair<Mode, QLineEdit*>> modes[] = {
-        {ui_.rbman, {Mode::Clerk, ui_.editman}},
-        {ui_.rbdepa, {Mode::Department, ui_.Editdepa}},
-        {ui_.rbdoctor, {Mode::Doctor, ui_.Editdoctor}},
-        {ui_.rbfycode, {Mode::Prescription, ui_.Editfycode}},
-        {ui_.rbyp, {Mode::Drug, ui_.Editypname}}};
-    for (const auto& [button, mode] : modes) {
-        if (button->isChecked()) {
-            f.mode = mode.first;
-            f.value = mode.second->text();
-        }
-    }
+    f.mode = ui_.search.chosen(Mode::All);
+    f.value = ui_.search.chosenText();
     return f;
 }
 
@@ -169,7 +162,7 @@ Tfrmzy_xyf_yphj_query1::Opened Tfrmzy_xyf_yphj_query1::open(const Filter& f) {
     Opened opened = Opened::Failed;
     guarded([&] {
         ADOQuerymz_xy_hj.clear();
-        auto rows = db_.query(pricedLines(f));
+        auto rows = run(db_, f);
         if (rows->isEmpty()) {
             opened = Opened::Empty;
             return;
@@ -191,7 +184,7 @@ void Tfrmzy_xyf_yphj_query1::bitbtnqueryClick() {
     if ((f.mode == Mode::Clerk || f.mode == Mode::Prescription) && f.value.isEmpty()) {
         message(kEmptyValue, kEmptyValueTitle);
         if (f.mode == Mode::Prescription) {
-            ui_.Editfycode->setFocus();
+            ui_.search.prescription->setFocus();
         }
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pharmacy/linesearchpanel.h"
 #include "pharmacy/pricedlines_sql.h"
 #include "report/reportlayout.h"
 #include "screenkit/boundresult.h"
@@ -44,20 +45,7 @@ class Tfrmzy_xyf_yphj_query1 : public QueryScreen {
         DatePicker* DateTimePicker1;
         DatePicker* DateTimePicker2;
         QComboBox* ComboBox1;
-        QRadioButton* rbman;
-        QLineEdit* editman;
-        QRadioButton* RadioButton1;
-        QRadioButton* rbdepa;
-        QLineEdit* editdepacode;
-        QLineEdit* Editdepa;
-        QRadioButton* rbdoctor;
-        QLineEdit* Editdoctorcode;
-        QLineEdit* Editdoctor;
-        QRadioButton* rbfycode;
-        QLineEdit* Editfycode;
-        QRadioButton* rbyp;
-        QLineEdit* Editypcode;
-        QLineEdit* Editypname;
+        LineSearchPanel search;
         QPushButton* bitbtnquery;
         QPushButton* SpeedButton1;
         QPushButton* SpeedButton3;

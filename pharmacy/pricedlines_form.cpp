@@ -4,7 +4,6 @@
 #include "screenkit/formkit.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,28 +23,17 @@ Tfrmzy_xyf_yphj_query1::Ui Tfrmzy_xyf_yphj_query1::buildForm() {
     ui.ComboBox1 = kit.combo("ComboBox1", 140);
     ui.ComboBox1->addItems(pricedlines::pharmacyItems());
 
-    ui.rbman = kit.mode("rbman", QStringLiteral("按照批价人员进行查询："));
-    ui.editman = kit.edit("editman", 120);
-    ui.RadioButton1 = kit.mode("RadioButton1", QStringLiteral("查询全部数据"));
-    ui.rbdepa = kit.mode("rbdepa", QStringLiteral("按照部门进行查询："));
-    ui.editdepacode = kit.edit("editdepacode", 70);
-    ui.Editdepa = kit.edit("Editdepa", 120);
-    ui.Editdepa->setReadOnly(true);
-    ui.rbdoctor = kit.mode("rbdoctor", QStringLiteral("按照医生进行查询："));
-    ui.Editdoctorcode = kit.edit("Editdoctorcode", 70);
-    ui.Editdoctor = kit.edit("Editdoctor", 120);
-    ui.rbfycode = kit.mode("rbfycode", QStringLiteral("按照处方号查询:"));
-    ui.Editfycode = kit.edit("Editfycode", 90);
-    ui.Editfycode->setMaxLength(7);
-    ui.rbyp = kit.mode("rbyp", QStringLiteral("按照药品名称查询:"));
-    ui.Editypcode = kit.edit("Editypcode", 70);
-    ui.Editypname = kit.edit("Editypname", 160);
-    ui.Editypname->setReadOnly(true);
-    kit.modeBoxes(ui.rbman, {ui.editman});
-    kit.modeBoxes(ui.rbdepa, {ui.editdepacode});
-    kit.modeBoxes(ui.rbdoctor, {ui.Editdoctorcode});
-    kit.modeBoxes(ui.rbfycode, {ui.Editfycode});
-    kit.modeBoxes(ui.rbyp, {ui.Editypcode});
+    ui.search = LineSearchPanel::build(
+        kit, {QStringLiteral("按照批价人员进行查询："), QStringLiteral("按照部门进行查询："),
+              QStringLiteral("按照医生进行查询："), 70, 90});
+    const LineSearchPanel& p = ui.search;
+    p.department->setReadOnly(true);
+    p.drugName->setReadOnly(true);
+    kit.modeBoxes(p.clerkMode, {p.clerk});
+    kit.modeBoxes(p.departmentMode, {p.departmentCode});
+    kit.modeBoxes(p.doctorMode, {p.doctorCode});
+    kit.modeBoxes(p.prescriptionMode, {p.prescription});
+    kit.modeBoxes(p.drugMode, {p.drugCode});
 
     ui.bitbtnquery = kit.button("bitbtnquery", QStringLiteral("查询(&L)"));
     ui.SpeedButton1 = kit.button("SpeedButton1", QStringLiteral("打印(&P)"));
@@ -56,23 +44,6 @@ Tfrmzy_xyf_yphj_query1::Ui Tfrmzy_xyf_yphj_query1::buildForm() {
     ui.dgrid->horizontalHeader()->hide();
     ui.DBGrid2 = kit.grid("DBGrid2", 760, 260);
 
-    auto* modes = new QGroupBox(this);
-    auto* grid = new QGridLayout(modes);
-    grid->addWidget(ui.rbman, 0, 0);
-    grid->addWidget(ui.editman, 0, 1, 1, 2);
-    grid->addWidget(ui.RadioButton1, 0, 3);
-    grid->addWidget(ui.rbdepa, 1, 0);
-    grid->addWidget(ui.editdepacode, 1, 1);
-    grid->addWidget(ui.Editdepa, 1, 2);
-    grid->addWidget(ui.rbdoctor, 2, 0);
-    grid->addWidget(ui.Editdoctorcode, 2, 1);
-    grid->addWidget(ui.Editdoctor, 2, 2);
-    grid->addWidget(ui.rbfycode, 3, 0);
-    grid->addWidget(ui.Editfycode, 3, 1, 1, 2);
-    grid->addWidget(ui.rbyp, 4, 0);
-    grid->addWidget(ui.Editypcode, 4, 1);
-    grid->addWidget(ui.Editypname, 4, 2, 1, 2);
-
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ui.bitbtnquery);
     buttons->addWidget(ui.SpeedButton1);
@@ -80,7 +51,7 @@ Tfrmzy_xyf_yphj_query1::Ui Tfrmzy_xyf_yphj_query1::buildForm() {
     buttons->addStretch();
 
     auto* filters = new QHBoxLayout;
-    filters->addWidget(modes);
+    filters->addWidget(ui.search.oneColumn(this));
     filters->addWidget(ui.dgrid, 1);
     filters->addLayout(buttons);
 

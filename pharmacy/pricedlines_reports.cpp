@@ -64,21 +64,13 @@ void fillPricedList(ReportLayout& r, const QString& hospitalName, const QString&
 }
 
 QList<Printout> printouts() {
-    QList<FilterSpec> filters = periodFilters();
-    filters.append(
-        FilterSpec::choice(QStringLiteral("depa"), QStringLiteral("药房编码"), QStringLiteral("01"),
-                           {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
-                            QStringLiteral("04"), QStringLiteral("05")}));
-    filters.append({QStringLiteral("doctor"), QStringLiteral("医生姓名的开头；空为全部医生")});
-    return {{QStringLiteral("QuickRep1"), filters, [](Database& db, const FilterValues& v) {
-                 const QString code = v.value(QStringLiteral("depa"), QStringLiteral("01"));
-                 const Filter f{code, Mode::Doctor, v.value(QStringLiteral("doctor")),
-                                v.value(QStringLiteral("start")), v.value(QStringLiteral("end"))};
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
                  auto job = std::make_unique<PrintJob>();
                  buildPricedList(job->layout());
                  fillPricedList(job->layout(), sessionPrintContext({}, {}).hospitalName,
-                                pharmacyItemOf(code), f.startDay, f.endDay);
-                 if (job->bind(db.query(pricedLines(f))).isEmpty()) {
+                                pharmacyItemOf(f.pharmacy), f.startDay, f.endDay);
+                 if (job->bind(run(db, f)).isEmpty()) {
                      job->refuse(QStringLiteral("没有符合条件的数据!"));
                  }
                  return job;

@@ -1,5 +1,7 @@
 #include "pharmacy/pricedlines_sql.h"
 
+#include "db/database.h"
+
 #include <QDate>
 
 namespace orbista::pricedlines {
@@ -72,6 +74,39 @@ Statement pricedLines(const Filter& f) {
     // The lines of one prescription in the order they were priced.
     s.sql += QStringLiteral("\norder by fycode,id");
     return s;
+}
+
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
+        fields.append({FilterSpec::choice(
+                           QStringLiteral("depa"), QStringLiteral("药房编码"), QStringLiteral("01"),
+                           {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                            QStringLiteral("04"), QStringLiteral("05")}),
+                       [](Filter& f, const QString& v) { f.pharmacy = v; }});
+        fields.append(textField(QStringLiteral("doctor"),
+                                QStringLiteral("医生姓名的开头；空为全部医生"), &Filter::value));
+        return FilterTable<Filter>(fields);
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    Filter f = filterTable().from(values);
+    f.mode = Mode::Doctor;
+    return f;
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return db.query(pricedLines(filter));
 }
 
 QueryUnit queryUnit() {
