@@ -117,8 +117,13 @@ QList<FilterSpec> inpatientFilterSpecs() {
     return inpatientFilterTable().specs();
 }
 
-std::unique_ptr<ResultSet> listInpatient(Database& db, const Filter& filter) {
-    return withAmounts(db.query(inpatientLines(filter)));
+Listed listInpatient(Database& db, const Filter& filter) {
+    Listed listed{withAmounts(db.query(inpatientLines(filter))), {}};
+    const int amount = listed.lines->columnIndex(u"fytotal");
+    for (int row = 0; row < listed.lines->recordCount(); ++row) {
+        listed.total += listed.lines->money(row, amount);
+    }
+    return listed;
 }
 
 std::unique_ptr<ResultSet> listInpatientPeriod(Database& db, const Filter& filter) {

@@ -26,8 +26,8 @@ Filter inpatientFilterFrom(const FilterValues& values);
 // The values that printout takes: the period.
 QList<FilterSpec> inpatientFilterSpecs();
 // The window's 查询: the lines of the filter by its mode, each with its amount fytotal
-// (fynum × fyprice).
-std::unique_ptr<ResultSet> listInpatient(Database& db, const Filter& filter);
+// (fynum × fyprice), and the sum of those amounts.
+Listed listInpatient(Database& db, const Filter& filter);
 // The printout: the lines of the filter's pharmacy and period whatever the mode, with fytotal.
 std::unique_ptr<ResultSet> listInpatientPeriod(Database& db, const Filter& filter);
 

@@ -1,12 +1,11 @@
 #include "pharmacy/pharmacyscreens.h"
 
 #include "db/database.h"
+#include "pharmacy/dispensingscreen.h"
 #include "pharmacy/druginfo.h"
-#include "pharmacy/inpatientdispensing.h"
 #include "pharmacy/inpatientdispensing_reports.h"
 #include "pharmacy/monthlysales.h"
 #include "pharmacy/monthlysales_reports.h"
-#include "pharmacy/outpatientdispensing.h"
 #include "pharmacy/outpatientdispensing_reports.h"
 #include "pharmacy/outpatientstock.h"
 #include "pharmacy/outpatientstock_reports.h"

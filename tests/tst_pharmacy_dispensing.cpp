@@ -5,8 +5,7 @@
 // live prescription search, the previews and the golden page texts of both lists.
 #include "common/resultgrid.h"
 #include "db/database.h"
-#include "pharmacy/inpatientdispensing.h"
-#include "pharmacy/outpatientdispensing.h"
+#include "pharmacy/dispensingscreen.h"
 #include "pharmacy/pharmacyscreens.h"
 #include "screenkit/screenregistry.h"
 #include "tests/golden.h"

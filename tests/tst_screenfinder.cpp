@@ -244,9 +244,12 @@ void TestScreenFinder::readmeTableNamesEveryScreen() {
                 << QStringLiteral("| %1 | `%2` | `%3` |").arg(r.caption, r.className, r.queryUnit);
             continue;
         }
-        const QFileInfo files(test::sourceDir() + u'/' + row[3]);
-        const QStringList matched = files.dir().entryList({files.fileName()}, QDir::Files);
-        QVERIFY2(!matched.isEmpty(), qPrintable(row[3]));
+        // A screen whose window is one of a family names the family's files and its own.
+        for (const QString& pattern : row[3].split(QStringLiteral(", "))) {
+            const QFileInfo files(test::sourceDir() + u'/' + pattern);
+            const QStringList matched = files.dir().entryList({files.fileName()}, QDir::Files);
+            QVERIFY2(!matched.isEmpty(), qPrintable(pattern));
+        }
         QVERIFY2(QFile::exists(test::sourceDir() + QStringLiteral("/tests/") + row[4] +
                                QStringLiteral(".cpp")),
                  qPrintable(row[4]));
