@@ -17,8 +17,8 @@ Tfrm_xiao_hao::Tfrm_xiao_hao(Database& db, QWidget* owner)
       ui_(buildForm()) {
     consumption::buildConsumptionTable(QuickRep1_);
     adp_rep.feeds(QuickRep1_);
-    connect(ui_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(ui_.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.extractButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrm_xiao_hao::FormActivate() {
@@ -27,8 +27,8 @@ void Tfrm_xiao_hao::FormActivate() {
 }
 
 QString Tfrm_xiao_hao::chosenDrugClass() const {
-    const QString text = ui_.ComboBox1->currentText();
-    return ui_.ComboBox1->findText(text, Qt::MatchExactly) >= 0 ? text : QString();
+    const QString text = ui_.drugKind->currentText();
+    return ui_.drugKind->findText(text, Qt::MatchExactly) >= 0 ? text : QString();
 }
 
 void Tfrm_xiao_hao::BitBtn1Click() {

@@ -27,11 +27,11 @@ class Tfrm_xiao_hao : public QueryScreen {
 
   private:
     struct Ui {
-        DatePicker* DateTimePicker1;
-        DatePicker* DateTimePicker2;
-        QComboBox* ComboBox1;
-        QPushButton* BitBtn1;
-        QPushButton* BitBtn2;
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QComboBox* drugKind;
+        QPushButton* extractButton;
+        QPushButton* closeButton;
     };
     Ui buildForm();
     // The chosen class; typed text that is not one of the items counts as none.

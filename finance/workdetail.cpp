@@ -16,11 +16,11 @@ Tfrm_pr_work::Tfrm_pr_work(Database& db, QWidget* owner)
       ui_(buildForm()) {
     workdetail::buildWorkDetail(QuickRep1_);
     StoredProc.feeds(QuickRep1_);
-    for (DatePicker* picker : {ui_.DateTimePicker1, ui_.DateTimePicker2}) {
+    for (DatePicker* picker : {ui_.startDate, ui_.endDate}) {
         connect(picker, &QDateTimeEdit::dateChanged, this, [this] { DateTimePickerChange(); });
     }
-    connect(ui_.preview, &QPushButton::clicked, this, [this] { previewClick(); });
-    connect(ui_.btn_exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.previewButton, &QPushButton::clicked, this, [this] { previewClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrm_pr_work::FormShow() {

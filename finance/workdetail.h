@@ -26,10 +26,10 @@ class Tfrm_pr_work : public QueryScreen {
 
   private:
     struct Ui {
-        DatePicker* DateTimePicker1;
-        DatePicker* DateTimePicker2;
-        QPushButton* preview;
-        QPushButton* btn_exit;
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QPushButton* previewButton;
+        QPushButton* closeButton;
     };
     Ui buildForm();
 

@@ -13,17 +13,16 @@ Tfrm_pr_work::Ui Tfrm_pr_work::buildForm() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     FormKit kit(this);
     Ui ui{};
-    std::tie(ui.DateTimePicker1, ui.DateTimePicker2) = kit.dateRange();
-    ui.preview = kit.button("preview", QStringLiteral("预览(&V)"));
-    ui.btn_exit = kit.button("btn_exit", QStringLiteral("退出(&X)"));
+    std::tie(ui.startDate, ui.endDate) = kit.dateRange();
+    ui.previewButton = kit.button("preview", QStringLiteral("预览(&V)"));
+    ui.closeButton = kit.button("btn_exit", QStringLiteral("退出(&X)"));
 
     QGroupBox* range = kit.box(
         QStringLiteral("统计日期范围"),
-        {u"起始日期：", ui.DateTimePicker1, u"终止日期：", ui.DateTimePicker2, RowItem::stretch()},
-        "GroupBox1");
+        {u"起始日期：", ui.startDate, u"终止日期：", ui.endDate, RowItem::stretch()}, "GroupBox1");
     auto* page = new QVBoxLayout(this);
     page->addWidget(range);
-    page->addLayout(FormKit::row({RowItem::stretch(), ui.preview, ui.btn_exit}));
+    page->addLayout(FormKit::row({RowItem::stretch(), ui.previewButton, ui.closeButton}));
     resize(420, 140);
     return ui;
 }

@@ -14,7 +14,7 @@ Tfrmzy_query_yjk::Tfrmzy_query_yjk(Database& db, QWidget* owner)
       db_(db),
       ui_(buildForm()) {
     using F = GridColumn::Format;
-    ADOQueryzy_yjk.shownIn(ui_.DBGrid1,
+    ADOQueryzy_yjk.shownIn(ui_.depositsGrid,
                            {{QStringLiteral("code"), QStringLiteral("住院ID号")},
                             {QStringLiteral("num"), QStringLiteral("交款号")},
                             {QStringLiteral("indate"), QStringLiteral("发生日期"), F::Date},
@@ -23,21 +23,21 @@ Tfrmzy_query_yjk::Tfrmzy_query_yjk(Database& db, QWidget* owner)
                             {QStringLiteral("typememo"), QStringLiteral("交款备注")},
                             {QStringLiteral("memo"), QStringLiteral("付款备注")},
                             {QStringLiteral("recman"), QStringLiteral("登记员")}});
-    runOnEnter(ui_.ComboBoxin, ui_.bitbtnquery);
-    connect(ui_.ComboBoxin, &QComboBox::editTextChanged, this,
-            [this] { ui_.Labeltoal->setText(QStringLiteral("0.00")); });
-    connect(ui_.bitbtnquery, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
-    connect(ui_.SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
+    runOnEnter(ui_.admission, ui_.queryButton);
+    connect(ui_.admission, &QComboBox::editTextChanged, this,
+            [this] { ui_.totalLabel->setText(QStringLiteral("0.00")); });
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrmzy_query_yjk::FormActivate() {
     QueryScreen::FormActivate();
-    ui_.ComboBoxin->setFocus();
+    ui_.admission->setFocus();
     guarded([this] {
-        const QString typed = ui_.ComboBoxin->currentText();
-        fillCombo(ui_.ComboBoxin,
+        const QString typed = ui_.admission->currentText();
+        fillCombo(ui_.admission,
                   fieldValues(db_, depositquery::numbersInHospital(), QStringLiteral("code")));
-        ui_.ComboBoxin->setEditText(typed);
+        ui_.admission->setEditText(typed);
     });
 }
 
@@ -47,10 +47,10 @@ void Tfrmzy_query_yjk::bitbtnqueryClick() {
 
 void Tfrmzy_query_yjk::listDeposits() {
     ResultSet& rows =
-        ADOQueryzy_yjk.reset(db_.query(depositquery::depositsOf(ui_.ComboBoxin->currentText())));
+        ADOQueryzy_yjk.reset(db_.query(depositquery::depositsOf(ui_.admission->currentText())));
     if (rows.isEmpty()) {
         message(QStringLiteral("没有符合条件的数据！"), QStringLiteral("系统操作提示："));
-        ui_.ComboBoxin->setFocus();
+        ui_.admission->setFocus();
         return;
     }
     // Added up exactly; the pass ends on the last payment, which stays current.
@@ -61,8 +61,8 @@ void Tfrmzy_query_yjk::listDeposits() {
         total += rows.money(row, price);
     }
     rows.last();
-    ui_.DBGrid1->followCursor();
-    ui_.Labeltoal->setText(total.toGeneralString());
+    ui_.depositsGrid->followCursor();
+    ui_.totalLabel->setText(total.toGeneralString());
 }
 
 }  // namespace orbista

@@ -25,12 +25,12 @@ class Tfrmzy_query_yjk : public QueryScreen {
 
   private:
     struct Ui {
-        QRadioButton* rbcode;
-        QComboBox* ComboBoxin;
-        QPushButton* bitbtnquery;
-        QPushButton* SpeedButton2;
-        QLabel* Labeltoal;
-        ResultGrid* DBGrid1;
+        QRadioButton* admissionMode;
+        QComboBox* admission;
+        QPushButton* queryButton;
+        QPushButton* closeButton;
+        QLabel* totalLabel;
+        ResultGrid* depositsGrid;
     };
     Ui buildForm();
     void listDeposits();

@@ -19,21 +19,21 @@ Tfrmzy_query_yjk::Ui Tfrmzy_query_yjk::buildForm() {
     using F = GridColumn::Format;
     FormKit kit(this);
     Ui ui{};
-    ui.rbcode = kit.mode("rbcode", QStringLiteral("患者预交款查询："), true);
-    ui.ComboBoxin = kit.combo("ComboBoxin", 140);
-    ui.ComboBoxin->setEditable(true);
-    ui.ComboBoxin->setInsertPolicy(QComboBox::NoInsert);
-    kit.modeBoxes(ui.rbcode, {ui.ComboBoxin});
-    ui.bitbtnquery = kit.button("bitbtnquery", QStringLiteral("查询"));
-    ui.SpeedButton2 = kit.button("SpeedButton2", QStringLiteral("关闭(&C)"));
-    ui.Labeltoal = kit.label("Labeltoal", QStringLiteral("0.00"));
-    ui.DBGrid1 = kit.grid("DBGrid1", 500, 180);
+    ui.admissionMode = kit.mode("rbcode", QStringLiteral("患者预交款查询："), true);
+    ui.admission = kit.combo("ComboBoxin", 140);
+    ui.admission->setEditable(true);
+    ui.admission->setInsertPolicy(QComboBox::NoInsert);
+    kit.modeBoxes(ui.admissionMode, {ui.admission});
+    ui.queryButton = kit.button("bitbtnquery", QStringLiteral("查询"));
+    ui.closeButton = kit.button("SpeedButton2", QStringLiteral("关闭(&C)"));
+    ui.totalLabel = kit.label("Labeltoal", QStringLiteral("0.00"));
+    ui.depositsGrid = kit.grid("DBGrid1", 500, 180);
 
     // The remark of the current payment, several lines long.
     auto* memo = named(new QPlainTextEdit(this), "memo");
     memo->setReadOnly(true);
     memo->setMaximumHeight(48);
-    ResultGrid* grid = ui.DBGrid1;
+    ResultGrid* grid = ui.depositsGrid;
     const auto showMemo = [grid, memo] {
         ResultSet* rows = grid->resultModel()->result();
         const int row = rows ? rows->currentRow() : -1;
@@ -45,9 +45,9 @@ Tfrmzy_query_yjk::Ui Tfrmzy_query_yjk::buildForm() {
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, memo, showMemo);
 
     auto* page = new QVBoxLayout(this);
-    page->addLayout(FormKit::row({ui.rbcode, ui.ComboBoxin, ui.bitbtnquery, ui.SpeedButton2,
-                                  RowItem::stretch(), u"交款总计", ui.Labeltoal}));
-    page->addLayout(detailsGrid(this, ui.DBGrid1,
+    page->addLayout(FormKit::row({ui.admissionMode, ui.admission, ui.queryButton, ui.closeButton,
+                                  RowItem::stretch(), u"交款总计", ui.totalLabel}));
+    page->addLayout(detailsGrid(this, ui.depositsGrid,
                                 {{"交款日期：", "indate", F::Date},
                                  {"付款号码：", "code"},
                                  {"登记员", "recman"},
@@ -56,7 +56,7 @@ Tfrmzy_query_yjk::Ui Tfrmzy_query_yjk::buildForm() {
                                  {"付款备注", "typememo"}},
                                 110, 3));
     page->addLayout(FormKit::row({u"预交款备注：", memo}));
-    page->addWidget(ui.DBGrid1, 1);
+    page->addWidget(ui.depositsGrid, 1);
     page->addWidget(
         kit.statusBar(QStringLiteral("【住院预交款查询】"), QueryScreen::OperatorPanel::Operation));
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);

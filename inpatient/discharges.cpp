@@ -42,11 +42,11 @@ Tfrmzy_query_out::Tfrmzy_query_out(Database& db, QWidget* owner)
     : QueryScreen(owner, QStringLiteral("frmzy_query_out"), QStringLiteral("出院情况查询")),
       db_(db),
       ui_(buildForm()) {
-    adq_zy_out.shownIn(ui_.DBGrid1, dischargeColumns());
-    onFocusIn(ui_.cbx_zyin, [this] { cbx_zyinEnter(); });
-    connect(ui_.btn_find, &QPushButton::clicked, this, [this] { btn_findClick(); });
-    connect(ui_.SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui_.DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    adq_zy_out.shownIn(ui_.dischargesGrid, dischargeColumns());
+    onFocusIn(ui_.admission, [this] { cbx_zyinEnter(); });
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { btn_findClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.dischargesGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { showBalance(); });
 }
 
@@ -54,30 +54,30 @@ void Tfrmzy_query_out::FormActivate() {
     QueryScreen::FormActivate();
     applyDateDefault(DateDefault::TodayToday);
     guarded([this] {
-        fillCombo(ui_.cbx_depa,
+        fillCombo(ui_.department,
                   fieldValues(db_, discharges::departmentsByCode(), QStringLiteral("name")));
-        ui_.cbx_depa->setEditText({});
+        ui_.department->setEditText({});
     });
-    ui_.cbx_zyin->clear();
+    ui_.admission->clear();
     // Not the date filter: entering it (or a picker) turns the filter on for good.
-    ui_.btn_find->setFocus();
+    ui_.queryButton->setFocus();
 }
 
 void Tfrmzy_query_out::cbx_zyinEnter() {
     guarded([this] {
-        const QString typed = ui_.cbx_zyin->currentText();
-        fillCombo(ui_.cbx_zyin,
+        const QString typed = ui_.admission->currentText();
+        fillCombo(ui_.admission,
                   fieldValues(db_, discharges::numbersDischarged(startDay(), endDay()),
                               QStringLiteral("code")));
-        ui_.cbx_zyin->setEditText(typed);
+        ui_.admission->setEditText(typed);
     });
 }
 
 void Tfrmzy_query_out::btn_findClick() {
-    if (ui_.rb_dates->isChecked() &&
+    if (ui_.datesMode->isChecked() &&
         !checkDateRange(RangeComparison::DayTexts,
                         QStringLiteral("出院日期范围查询的起始日期应该小于终止日期！"), kAsk,
-                        PromptIcon::Question, ui_.rb_dates)) {
+                        PromptIcon::Question, ui_.datesMode)) {
         return;
     }
     guarded([this] { listDischarges(); }, true);
@@ -85,14 +85,14 @@ void Tfrmzy_query_out::btn_findClick() {
 
 void Tfrmzy_query_out::listDischarges() {
     discharges::Filter f;
-    f.number = ui_.cbx_zyin->currentText();
-    f.department = ui_.cbx_depa->currentText();
-    if (ui_.rb_dates->isChecked()) {
+    f.number = ui_.admission->currentText();
+    f.department = ui_.department->currentText();
+    if (ui_.datesMode->isChecked()) {
         f.days = std::pair{startDay(), endDay()};
     }
     ResultSet& rows = adq_zy_out.reset(db_.query(discharges::dischargedPatients(f)));
-    ui_.lb_sum->setText(QStringLiteral("共计:") + QString::number(rows.recordCount()) +
-                        QStringLiteral("人"));
+    ui_.countPanel->setText(QStringLiteral("共计:") + QString::number(rows.recordCount()) +
+                            QStringLiteral("人"));
     showBalance();
     if (rows.isEmpty()) {
         message(QStringLiteral("没有符合条件的出院病人信息！"), kAsk);
@@ -108,10 +108,10 @@ void Tfrmzy_query_out::showBalance() {
         adq_zy_out->currentRow() >= 0 && !adq_zy_out->eof() ? adq_zy_out->text(u"code") : QString();
     guarded([&] {
         const discharges::Balance b = discharges::balanceOf(db_, number);
-        ui_.Panel5->setText(QStringLiteral("预交款:") + b.deposits.toGeneralString() +
-                            QString(7, u' ') + QStringLiteral("费用总计:") +
-                            b.fees.toGeneralString() + QString(6, u' ') +
-                            QStringLiteral("剩余费用:") + b.remaining.toGeneralString());
+        ui_.balancePanel->setText(QStringLiteral("预交款:") + b.deposits.toGeneralString() +
+                                  QString(7, u' ') + QStringLiteral("费用总计:") +
+                                  b.fees.toGeneralString() + QString(6, u' ') +
+                                  QStringLiteral("剩余费用:") + b.remaining.toGeneralString());
     });
 }
 

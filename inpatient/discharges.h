@@ -29,18 +29,18 @@ class Tfrmzy_query_out : public QueryScreen {
 
   private:
     struct Ui {
-        QRadioButton* rb_dates;
-        DatePicker* out_date1;
-        DatePicker* out_date2;
-        QCheckBox* cb_zycode;
-        QComboBox* cbx_zyin;
-        QCheckBox* cb_depa;
-        QComboBox* cbx_depa;
-        QLabel* lb_sum;
-        QPushButton* btn_find;
-        QPushButton* SpeedButton2;
-        QLabel* Panel5;
-        ResultGrid* DBGrid1;
+        QRadioButton* datesMode;
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QCheckBox* admissionFilter;
+        QComboBox* admission;
+        QCheckBox* departmentFilter;
+        QComboBox* department;
+        QLabel* countPanel;
+        QPushButton* queryButton;
+        QPushButton* closeButton;
+        QLabel* balancePanel;
+        ResultGrid* dischargesGrid;
     };
     Ui buildForm();
     void listDischarges();

@@ -71,26 +71,26 @@ FeeLockScreen::FeeLockScreen(Database& db, const Variant& variant, QWidget* owne
       db_(db),
       variant_(variant),
       ui_(buildForm()) {
-    ADOQueryzy_in.shownIn(ui_.DBGrid2, patientColumns());
-    ADOQueryzy_log.shownIn(ui_.DBGrid1, logColumns(variant.kind));
-    connect(ui_.bitbtnquery, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
-    connect(ui_.query, &QPushButton::clicked, this, [this] { queryClick(); });
-    connect(ui_.SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui_.SpeedButton3, &QPushButton::clicked, this, &QDialog::reject);
+    ADOQueryzy_in.shownIn(ui_.patientsGrid, patientColumns());
+    ADOQueryzy_log.shownIn(ui_.logGrid, logColumns(variant.kind));
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
+    connect(ui_.logQueryButton, &QPushButton::clicked, this, [this] { queryClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.logCloseButton, &QPushButton::clicked, this, &QDialog::reject);
     if (locks()) {
-        runOnEnter(ui_.ComboBoxin, ui_.query);
+        runOnEnter(ui_.admission, ui_.logQueryButton);
     } else {
-        onEnter(ui_.ComboBoxin, [] {});  // only the button runs the unlock log
+        onEnter(ui_.admission, [] {});  // only the button runs the unlock log
     }
 }
 
 void FeeLockScreen::FormActivate() {
     QueryScreen::FormActivate();
     guarded([this] {
-        const QString typed = ui_.ComboBoxin->currentText();
-        fillCombo(ui_.ComboBoxin, fieldValues(db_, feelocks::numbersInHospital(variant_.kind),
-                                              QStringLiteral("code")));
-        ui_.ComboBoxin->setEditText(typed);
+        const QString typed = ui_.admission->currentText();
+        fillCombo(ui_.admission, fieldValues(db_, feelocks::numbersInHospital(variant_.kind),
+                                             QStringLiteral("code")));
+        ui_.admission->setEditText(typed);
     });
 }
 
@@ -112,10 +112,10 @@ void FeeLockScreen::queryClick() {
     guarded(
         [this] {
             ResultSet& log = ADOQueryzy_log.reset(
-                db_.query(feelocks::logOf(variant_.kind, ui_.ComboBoxin->currentText())));
+                db_.query(feelocks::logOf(variant_.kind, ui_.admission->currentText())));
             if (log.isEmpty()) {
                 message(QStringLiteral("没有符合条件的数据！"), kAsk);
-                ui_.ComboBoxin->setFocus();
+                ui_.admission->setFocus();
             }
         },
         true);

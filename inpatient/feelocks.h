@@ -39,14 +39,14 @@ class FeeLockScreen : public QueryScreen {
 
   private:
     struct Ui {
-        QTabWidget* PageControl1;
-        QPushButton* bitbtnquery;
-        QPushButton* SpeedButton2;
-        ResultGrid* DBGrid2;
-        QComboBox* ComboBoxin;
-        QPushButton* query;
-        QPushButton* SpeedButton3;
-        ResultGrid* DBGrid1;
+        QTabWidget* pages;
+        QPushButton* queryButton;
+        QPushButton* closeButton;
+        ResultGrid* patientsGrid;
+        QComboBox* admission;
+        QPushButton* logQueryButton;
+        QPushButton* logCloseButton;
+        ResultGrid* logGrid;
     };
     Ui buildForm();
     bool locks() const { return variant_.kind == feelocks::Kind::Lock; }

@@ -48,39 +48,39 @@ QGridLayout* patientDetails(QWidget* page, ResultGrid* grid, bool locks) {
 FeeLockScreen::Ui FeeLockScreen::buildForm() {
     FormKit kit(this);
     Ui ui{};
-    ui.PageControl1 = named(new QTabWidget(this), "PageControl1");
+    ui.pages = named(new QTabWidget(this), "PageControl1");
 
-    auto* patients = new QWidget(ui.PageControl1);
-    ui.bitbtnquery = kit.button("bitbtnquery", QStringLiteral("查询(&T)"));
-    ui.SpeedButton2 = kit.button("SpeedButton2", QStringLiteral("关闭(&C)"));
-    ui.DBGrid2 = kit.grid("DBGrid2", 500, 160);
+    auto* patients = new QWidget(ui.pages);
+    ui.queryButton = kit.button("bitbtnquery", QStringLiteral("查询(&T)"));
+    ui.closeButton = kit.button("SpeedButton2", QStringLiteral("关闭(&C)"));
+    ui.patientsGrid = kit.grid("DBGrid2", 500, 160);
     auto* first = new QVBoxLayout(patients);
-    first->addLayout(FormKit::row({RowItem::stretch(), ui.bitbtnquery, ui.SpeedButton2}));
-    first->addLayout(patientDetails(patients, ui.DBGrid2, locks()));
-    first->addWidget(ui.DBGrid2, 1);
+    first->addLayout(FormKit::row({RowItem::stretch(), ui.queryButton, ui.closeButton}));
+    first->addLayout(patientDetails(patients, ui.patientsGrid, locks()));
+    first->addWidget(ui.patientsGrid, 1);
 
-    auto* log = new QWidget(ui.PageControl1);
-    ui.ComboBoxin = kit.combo("ComboBoxin", 140);
-    ui.ComboBoxin->setEditable(true);
-    ui.ComboBoxin->setInsertPolicy(QComboBox::NoInsert);
-    ui.query = kit.button("query", QStringLiteral("查询(&Q)"));
-    ui.SpeedButton3 = kit.button("SpeedButton3", QStringLiteral("关闭(&C)"));
-    ui.DBGrid1 = kit.grid("DBGrid1", 500, 200);
+    auto* log = new QWidget(ui.pages);
+    ui.admission = kit.combo("ComboBoxin", 140);
+    ui.admission->setEditable(true);
+    ui.admission->setInsertPolicy(QComboBox::NoInsert);
+    ui.logQueryButton = kit.button("query", QStringLiteral("查询(&Q)"));
+    ui.logCloseButton = kit.button("SpeedButton3", QStringLiteral("关闭(&C)"));
+    ui.logGrid = kit.grid("DBGrid1", 500, 200);
     if (!locks()) {
-        ui.DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+        ui.logGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     }
     auto* second = new QVBoxLayout(log);
-    second->addLayout(FormKit::row(
-        {u"请输入住院ID号：", ui.ComboBoxin, ui.query, ui.SpeedButton3, RowItem::stretch()}));
-    second->addWidget(ui.DBGrid1, 1);
+    second->addLayout(FormKit::row({u"请输入住院ID号：", ui.admission, ui.logQueryButton,
+                                    ui.logCloseButton, RowItem::stretch()}));
+    second->addWidget(ui.logGrid, 1);
 
-    ui.PageControl1->addTab(patients, variant_.patientsPage);
-    ui.PageControl1->addTab(log, variant_.logPage);
-    ui.PageControl1->setCurrentIndex(1);
-    ui.DBGrid1->setFocus();
+    ui.pages->addTab(patients, variant_.patientsPage);
+    ui.pages->addTab(log, variant_.logPage);
+    ui.pages->setCurrentIndex(1);
+    ui.logGrid->setFocus();
 
     auto* page = new QVBoxLayout(this);
-    page->addWidget(ui.PageControl1, 1);
+    page->addWidget(ui.pages, 1);
     page->addWidget(kit.statusBar(variant_.statusTitle, QueryScreen::OperatorPanel::NameOnly));
     resize(locks() ? QSize(536, 357) : QSize(538, 363));
     return ui;

@@ -42,46 +42,46 @@ Tfrmzy_cost_day::Tfrmzy_cost_day(Database& db, QWidget* owner)
       db_(db),
       ui_(buildForm()) {
     inpatientday::buildDayList(QuickRep1_);
-    adq_query.shownIn(ui_.DBGrid1, lineColumns()).feeds(QuickRep1_);
-    connect(ui_.cb_depa, &QCheckBox::clicked, this, [this](bool on) {
+    adq_query.shownIn(ui_.linesGrid, lineColumns()).feeds(QuickRep1_);
+    connect(ui_.departmentFilter, &QCheckBox::clicked, this, [this](bool on) {
         if (on) {
-            ui_.cbx_depa->setFocus();
+            ui_.department->setFocus();
         } else {
-            ui_.cbx_depa->setEditText({});
+            ui_.department->setEditText({});
         }
     });
-    connect(ui_.cbx_depa, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    connect(ui_.department, &QComboBox::editTextChanged, this, [this](const QString& text) {
         if (!text.trimmed().isEmpty()) {
-            ui_.cb_depa->setChecked(true);
+            ui_.departmentFilter->setChecked(true);
         }
     });
-    connect(ui_.btn_query, &QPushButton::clicked, this, [this] { btn_queryClick(); });
-    connect(ui_.btn_view, &QPushButton::clicked, this, [this] { btn_viewClick(); });
-    connect(ui_.btn_print, &QPushButton::clicked, this, [this] { btn_printClick(); });
-    connect(ui_.btn_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { btn_queryClick(); });
+    connect(ui_.previewButton, &QPushButton::clicked, this, [this] { btn_viewClick(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { btn_printClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrmzy_cost_day::FormShow() {
     guarded([this] {
-        fillCombo(ui_.cbx_depa,
+        fillCombo(ui_.department,
                   fieldValues(db_, inpatientday::departmentsByCode(), QStringLiteral("name")));
     });
-    ui_.cbx_depa->setEditText({});
+    ui_.department->setEditText({});
     applyDateDefault(DateDefault::SingleToday);
-    ui_.cb_depa->setChecked(true);
-    ui_.cbx_depa->setFocus();
+    ui_.departmentFilter->setChecked(true);
+    ui_.department->setFocus();
 }
 
 void Tfrmzy_cost_day::btn_queryClick() {
-    const QString department = ui_.cbx_depa->currentText();
-    if (ui_.cb_depa->isChecked() && department.trimmed().isEmpty()) {
+    const QString department = ui_.department->currentText();
+    if (ui_.departmentFilter->isChecked() && department.trimmed().isEmpty()) {
         message(QStringLiteral("请先选择部门!"), kAsk);
-        ui_.cbx_depa->setFocus();
+        ui_.department->setFocus();
         return;
     }
     guarded(
         [&] {
-            const inpatientday::Filter filter{startDay(), ui_.cb_depa->isChecked()
+            const inpatientday::Filter filter{startDay(), ui_.departmentFilter->isChecked()
                                                               ? std::optional<QString>(department)
                                                               : std::nullopt};
             auto lines = inpatientday::run(db_, filter);
@@ -99,8 +99,8 @@ bool Tfrmzy_cost_day::readyToPrint() {
     if (!adq_query) {
         return false;  // nothing listed: nothing to print
     }
-    inpatientday::fillDayList(QuickRep1_,
-                              ui_.cb_depa->isChecked() ? ui_.cbx_depa->currentText() : QString());
+    inpatientday::fillDayList(
+        QuickRep1_, ui_.departmentFilter->isChecked() ? ui_.department->currentText() : QString());
     adq_query->first();
     return true;
 }

@@ -29,14 +29,14 @@ class Tfrmzy_cost_day : public QueryScreen {
 
   private:
     struct Ui {
-        DatePicker* day_date;
-        QComboBox* cbx_depa;
-        QCheckBox* cb_depa;
-        QPushButton* btn_query;
-        QPushButton* btn_view;
-        QPushButton* btn_print;
-        QPushButton* btn_close;
-        ResultGrid* DBGrid1;
+        DatePicker* day;
+        QComboBox* department;
+        QCheckBox* departmentFilter;
+        QPushButton* queryButton;
+        QPushButton* previewButton;
+        QPushButton* printButton;
+        QPushButton* closeButton;
+        ResultGrid* linesGrid;
     };
     Ui buildForm();
     bool readyToPrint();

@@ -46,38 +46,38 @@ Tfrmzy_query_inman::Tfrmzy_query_inman(Database& db, QWidget* owner)
                   QStringLiteral("在院病人基础信息查询")),
       db_(db),
       ui_(buildForm()) {
-    adq_zyin.shownIn(ui_.DBGrid1, patientColumns());
-    for (QWidget* box : std::initializer_list<QWidget*>{ui_.cbx_zycode, ui_.cbx_depa, ui_.edt_name,
-                                                        ui_.cbx_status}) {
-        runOnEnter(box, ui_.bitbtnquery);
+    adq_zyin.shownIn(ui_.patientsGrid, patientColumns());
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{ui_.admission, ui_.department, ui_.name, ui_.status}) {
+        runOnEnter(box, ui_.queryButton);
     }
-    connect(ui_.cbx_zycode, &QComboBox::editTextChanged, this, [this] { cbx_zycodeChange(); });
-    connect(ui_.bitbtnquery, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
-    connect(ui_.SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui_.DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(ui_.admission, &QComboBox::editTextChanged, this, [this] { cbx_zycodeChange(); });
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.patientsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { showCount(); });
 }
 
 void Tfrmzy_query_inman::FormActivate() {
     QueryScreen::FormActivate();
     guarded([this] {
-        fillCombo(ui_.cbx_depa,
+        fillCombo(ui_.department,
                   fieldValues(db_, inpatientlist::departmentsByCode(), QStringLiteral("name")));
-        fillCombo(ui_.cbx_zycode,
+        fillCombo(ui_.admission,
                   fieldValues(db_, inpatientlist::numbersInHospital(), QStringLiteral("code")));
     });
-    ui_.cbx_zycode->setEditText({});
-    ui_.cbx_depa->setEditText({});
-    ui_.edt_name->clear();
-    ui_.cbx_status->setEditText({});
+    ui_.admission->setEditText({});
+    ui_.department->setEditText({});
+    ui_.name->clear();
+    ui_.status->setEditText({});
 }
 
 void Tfrmzy_query_inman::cbx_zycodeChange() {
-    if (isStrictNumericText(ui_.cbx_zycode->currentText())) {
+    if (isStrictNumericText(ui_.admission->currentText())) {
         return;
     }
-    ui_.cbx_zycode->setEditText({});
-    ui_.cbx_zycode->setFocus();
+    ui_.admission->setEditText({});
+    ui_.admission->setFocus();
     simpleMessage(QStringLiteral("输入非法住院号"));
 }
 
@@ -88,10 +88,10 @@ bool Tfrmzy_query_inman::blankFilter() {
         QString text;
         const char* message;
     } filters[] = {
-        {ui_.cb_zycode, ui_.cbx_zycode, ui_.cbx_zycode->currentText(), "请输入病人的住院号！"},
-        {ui_.cb_depa, ui_.cbx_depa, ui_.cbx_depa->currentText(), "请选择入院科室！"},
-        {ui_.cb_name, ui_.edt_name, ui_.edt_name->text(), "请输入病人姓名！"},
-        {ui_.cb_status, ui_.cbx_status, ui_.cbx_status->currentText(), "请选择解锁状态！"},
+        {ui_.admissionFilter, ui_.admission, ui_.admission->currentText(), "请输入病人的住院号！"},
+        {ui_.departmentFilter, ui_.department, ui_.department->currentText(), "请选择入院科室！"},
+        {ui_.nameFilter, ui_.name, ui_.name->text(), "请输入病人姓名！"},
+        {ui_.statusFilter, ui_.status, ui_.status->currentText(), "请选择解锁状态！"},
     };
     for (const auto& f : filters) {
         if (f.check->isChecked() && f.text.trimmed().isEmpty()) {
@@ -112,10 +112,10 @@ void Tfrmzy_query_inman::bitbtnqueryClick() {
 
 void Tfrmzy_query_inman::listPatients() {
     inpatientlist::Filter f;
-    f.number = ui_.cbx_zycode->currentText();
-    f.department = ui_.cbx_depa->currentText();
-    f.name = ui_.edt_name->text();
-    f.feeStatus = ui_.cbx_status->currentText();
+    f.number = ui_.admission->currentText();
+    f.department = ui_.department->currentText();
+    f.name = ui_.name->text();
+    f.feeStatus = ui_.status->currentText();
     ResultSet& rows = adq_zyin.reset(db_.query(inpatientlist::patientsInHospital(f)));
     showCount();
     if (rows.isEmpty()) {
@@ -131,7 +131,7 @@ void Tfrmzy_query_inman::showCount() {
     if (const int row = adq_zyin->currentRow(); row >= 0) {
         text += QStringLiteral(" / 当前数: ") + QString::number(row + 1);
     }
-    ui_.Panelinfo->setText(text);
+    ui_.infoPanel->setText(text);
 }
 
 }  // namespace orbista

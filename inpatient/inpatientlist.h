@@ -28,18 +28,18 @@ class Tfrmzy_query_inman : public QueryScreen {
 
   private:
     struct Ui {
-        QCheckBox* cb_zycode;
-        QComboBox* cbx_zycode;
-        QCheckBox* cb_depa;
-        QComboBox* cbx_depa;
-        QCheckBox* cb_name;
-        QLineEdit* edt_name;
-        QCheckBox* cb_status;
-        QComboBox* cbx_status;
-        QPushButton* bitbtnquery;
-        QPushButton* SpeedButton2;
-        ResultGrid* DBGrid1;
-        QLabel* Panelinfo;
+        QCheckBox* admissionFilter;
+        QComboBox* admission;
+        QCheckBox* departmentFilter;
+        QComboBox* department;
+        QCheckBox* nameFilter;
+        QLineEdit* name;
+        QCheckBox* statusFilter;
+        QComboBox* status;
+        QPushButton* queryButton;
+        QPushButton* closeButton;
+        ResultGrid* patientsGrid;
+        QLabel* infoPanel;
     };
     Ui buildForm();
     // The first checked filter left blank, with its message; false when every one is filled.

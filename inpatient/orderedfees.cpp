@@ -64,16 +64,16 @@ OrderedFeesScreen::OrderedFeesScreen(Database& db, const Variant& variant, QWidg
       db_(db),
       variant_(variant),
       ui_(buildForm()) {
-    ADOQueryzy_cost.shownIn(ui_.DBGrid2, lineColumns(variant.by));
-    connect(ui_.bitbtnquery, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
-    connect(ui_.SpeedButton4, &QPushButton::clicked, this, &QDialog::reject);
-    runOnEnter(ui_.list, ui_.bitbtnquery);
-    for (DatePicker* picker : {ui_.DateTimePicker1, ui_.DateTimePicker2}) {
+    ADOQueryzy_cost.shownIn(ui_.linesGrid, lineColumns(variant.by));
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    runOnEnter(ui_.list, ui_.queryButton);
+    for (DatePicker* picker : {ui_.startDate, ui_.endDate}) {
         connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this] { clearTotals(); });
     }
     if (byDoctor()) {
-        onEnter(ui_.Edit1, [this] { Edit1KeyPress(); });
-        connect(ui_.Edit1, &QLineEdit::textChanged, this, [this] { clearTotals(); });
+        onEnter(ui_.doctorCode, [this] { Edit1KeyPress(); });
+        connect(ui_.doctorCode, &QLineEdit::textChanged, this, [this] { clearTotals(); });
         connect(ui_.list, &QComboBox::editTextChanged, this, [this] { clearTotals(); });
     } else {
         connect(ui_.list, &QComboBox::currentIndexChanged, this, [this] { clearTotals(); });
@@ -92,7 +92,7 @@ void OrderedFeesScreen::FormActivate() {
     ui_.list->setCurrentIndex(-1);
     if (byDoctor()) {
         ui_.list->setEditText({});
-        ui_.Edit1->setFocus();
+        ui_.doctorCode->setFocus();
     } else {
         ui_.list->setFocus();
     }
@@ -106,7 +106,7 @@ void OrderedFeesScreen::clearTotals() {
 
 void OrderedFeesScreen::Edit1KeyPress() {
     guarded([this] {
-        const auto doctor = db_.query(orderedfees::doctorOfCode(ui_.Edit1->text()));
+        const auto doctor = db_.query(orderedfees::doctorOfCode(ui_.doctorCode->text()));
         if (doctor->isEmpty()) {
             message(QStringLiteral("没有符合条件的数据!"), QStringLiteral("系统提示:"));
             return;
@@ -121,8 +121,8 @@ void OrderedFeesScreen::bitbtnqueryClick() {
 }
 
 void OrderedFeesScreen::listFees() {
-    ui_.bitbtnprior->setEnabled(true);
-    ui_.bitbtnnext->setEnabled(true);
+    ui_.priorButton->setEnabled(true);
+    ui_.nextButton->setEnabled(true);
     const orderedfees::Filter f{variant_.by, ui_.list->currentText(), startDay(), endDay()};
     auto lines = db_.query(orderedfees::feeLines(f));
     lines->addMoneyProduct(QStringLiteral("fytotal"), u"fynum", u"fyprice");

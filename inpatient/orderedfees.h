@@ -37,18 +37,18 @@ class OrderedFeesScreen : public QueryScreen {
 
   private:
     struct Ui {
-        DatePicker* DateTimePicker1;
-        DatePicker* DateTimePicker2;
-        QComboBox* list;   // ComboBoxdepa or ComboBoxdoctor
-        QLineEdit* Edit1;  // the doctor code (doctor window only)
-        QPushButton* bitbtnquery;
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QComboBox* list;        // ComboBoxdepa or ComboBoxdoctor
+        QLineEdit* doctorCode;  // the doctor code (doctor window only)
+        QPushButton* queryButton;
         QLineEdit* total;
         QLineEdit* cy;
         QLineEdit* zy;
-        ResultGrid* DBGrid2;
-        QPushButton* bitbtnprior;
-        QPushButton* bitbtnnext;
-        QPushButton* SpeedButton4;
+        ResultGrid* linesGrid;
+        QPushButton* priorButton;
+        QPushButton* nextButton;
+        QPushButton* closeButton;
     };
     Ui buildForm();
     bool byDoctor() const { return variant_.by == orderedfees::By::Doctor; }

@@ -15,41 +15,41 @@ Tfrmzy_query_changedepa::Tfrmzy_query_changedepa(Database& db, QWidget* owner)
       ui_(buildForm()) {
     using F = GridColumn::Format;
     ADOQuerychange_depa.shownIn(
-        ui_.DBGrid1, {{QStringLiteral("changedate"), QStringLiteral("变更时间"), F::Date},
-                      {QStringLiteral("code"), QStringLiteral("住院号")},
-                      {QStringLiteral("olddepa"), QStringLiteral("原科室")},
-                      {QStringLiteral("newdepa"), QStringLiteral("现科室")},
-                      {QStringLiteral("recman"), QStringLiteral("登记员")}});
-    runOnEnter(ui_.DateTimePicker1, ui_.bitbtnquery);
-    runOnEnter(ui_.ComboBoxin, ui_.bitbtnquery);
-    connect(ui_.bitbtnquery, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
-    connect(ui_.SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
+        ui_.transfersGrid, {{QStringLiteral("changedate"), QStringLiteral("变更时间"), F::Date},
+                            {QStringLiteral("code"), QStringLiteral("住院号")},
+                            {QStringLiteral("olddepa"), QStringLiteral("原科室")},
+                            {QStringLiteral("newdepa"), QStringLiteral("现科室")},
+                            {QStringLiteral("recman"), QStringLiteral("登记员")}});
+    runOnEnter(ui_.day, ui_.queryButton);
+    runOnEnter(ui_.admission, ui_.queryButton);
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrmzy_query_changedepa::FormActivate() {
     QueryScreen::FormActivate();
     applyDateDefault(DateDefault::SingleToday);
     guarded([this] {
-        const QString typed = ui_.ComboBoxin->currentText();
-        fillCombo(ui_.ComboBoxin,
+        const QString typed = ui_.admission->currentText();
+        fillCombo(ui_.admission,
                   fieldValues(db_, transfers::numbersInHospital(), QStringLiteral("code")));
-        ui_.ComboBoxin->setEditText(typed);
+        ui_.admission->setEditText(typed);
     });
 }
 
 void Tfrmzy_query_changedepa::bitbtnqueryClick() {
-    const bool byNumber = ui_.rbcode->isChecked();
+    const bool byNumber = ui_.admissionMode->isChecked();
     guarded(
         [&] {
             const Statement s = byNumber
-                                    ? transfers::transfersOfNumber(ui_.ComboBoxin->currentText())
+                                    ? transfers::transfersOfNumber(ui_.admission->currentText())
                                     : transfers::transfersOfDay(startDay());
             if (ADOQuerychange_depa.reset(db_.query(s)).isEmpty()) {
                 message(QStringLiteral("没有符合条件的数据！"), QStringLiteral("系统操作提示："));
                 if (byNumber) {
-                    ui_.ComboBoxin->setFocus();
+                    ui_.admission->setFocus();
                 } else {
-                    ui_.DateTimePicker1->setFocus();
+                    ui_.day->setFocus();
                 }
             }
         },

@@ -24,13 +24,13 @@ class Tfrmzy_query_changedepa : public QueryScreen {
 
   private:
     struct Ui {
-        QRadioButton* rbdate;
-        DatePicker* DateTimePicker1;
-        QRadioButton* rbcode;
-        QComboBox* ComboBoxin;
-        QPushButton* bitbtnquery;
-        QPushButton* SpeedButton2;
-        ResultGrid* DBGrid1;
+        QRadioButton* dayMode;
+        DatePicker* day;
+        QRadioButton* admissionMode;
+        QComboBox* admission;
+        QPushButton* queryButton;
+        QPushButton* closeButton;
+        ResultGrid* transfersGrid;
     };
     Ui buildForm();
 

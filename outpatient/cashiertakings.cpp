@@ -18,17 +18,17 @@ Tfrm_recan_total::Tfrm_recan_total(Database& db, QWidget* owner)
       ui_(buildForm()) {
     cashiertakings::buildReconciliationSheet(QuickRep1_);
     ado_zz.feeds(QuickRep1_);
-    connect(ui_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(ui_.BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    connect(ui_.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.settleButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrm_recan_total::FormShow() {
     // Once, when the window first shows: the list, its first cashier and the two days.
     auto rows = db_.query(cashiertakings::cashierList());
     const QStringList names = rows->columnTexts(rows->columnIndex(u"name"));
-    fillCombo(ui_.ComboBox1, names);
-    ui_.ComboBox1->setCurrentIndex(names.isEmpty() ? -1 : 0);
+    fillCombo(ui_.cashier, names);
+    ui_.cashier->setCurrentIndex(names.isEmpty() ? -1 : 0);
     applyDateDefault(DateDefault::YesterdayToday);
 }
 
@@ -38,9 +38,8 @@ void Tfrm_recan_total::BitBtn1Click() {
 
 void Tfrm_recan_total::total() {
     const cashiertakings::Filter filter{
-        ui_.ComboBox1->currentText(),
-        QDateTime(ui_.DateTimePicker1->value().date(), ui_.DateTimePicker3->time()),
-        QDateTime(ui_.DateTimePicker2->value().date(), ui_.DateTimePicker4->time())};
+        ui_.cashier->currentText(), QDateTime(ui_.startDate->value().date(), ui_.startTime->time()),
+        QDateTime(ui_.endDate->value().date(), ui_.endTime->time())};
     if (ado_zz.reset(cashiertakings::run(db_, filter)).isEmpty()) {
         message(QStringLiteral("没有收费数据发生!"), QStringLiteral("门诊对帐"), PromptIcon::None);
         return;

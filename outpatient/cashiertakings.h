@@ -29,14 +29,14 @@ class Tfrm_recan_total : public QueryScreen {
 
   private:
     struct Ui {
-        DatePicker* DateTimePicker1;
-        QTimeEdit* DateTimePicker3;
-        DatePicker* DateTimePicker2;
-        QTimeEdit* DateTimePicker4;
-        QComboBox* ComboBox1;
-        QPushButton* BitBtn1;
-        QPushButton* BitBtn3;
-        QPushButton* BitBtn2;
+        DatePicker* startDate;
+        QTimeEdit* startTime;
+        DatePicker* endDate;
+        QTimeEdit* endTime;
+        QComboBox* cashier;
+        QPushButton* settleButton;
+        QPushButton* printButton;
+        QPushButton* closeButton;
     };
     Ui buildForm();
     void total();

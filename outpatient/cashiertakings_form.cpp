@@ -23,22 +23,21 @@ QTimeEdit* timePicker(QWidget* parent, const char* name) {
 Tfrm_recan_total::Ui Tfrm_recan_total::buildForm() {
     FormKit kit(this);
     Ui ui{};
-    std::tie(ui.DateTimePicker1, ui.DateTimePicker2) = kit.dateRange();
-    ui.DateTimePicker3 = timePicker(this, "DateTimePicker3");
-    ui.DateTimePicker4 = timePicker(this, "DateTimePicker4");
-    ui.ComboBox1 = kit.combo("ComboBox1");
-    ui.BitBtn1 = kit.button("BitBtn1", QStringLiteral("结帐"));
-    ui.BitBtn3 = kit.button("BitBtn3", QStringLiteral("打印"));
-    ui.BitBtn2 = kit.button("BitBtn2", QStringLiteral("退出"));
+    std::tie(ui.startDate, ui.endDate) = kit.dateRange();
+    ui.startTime = timePicker(this, "DateTimePicker3");
+    ui.endTime = timePicker(this, "DateTimePicker4");
+    ui.cashier = kit.combo("ComboBox1");
+    ui.settleButton = kit.button("BitBtn1", QStringLiteral("结帐"));
+    ui.printButton = kit.button("BitBtn3", QStringLiteral("打印"));
+    ui.closeButton = kit.button("BitBtn2", QStringLiteral("退出"));
 
     auto* conditions = new QGroupBox(QStringLiteral("条件选择"), this);
     auto* rows = new QVBoxLayout(conditions);
+    rows->addLayout(FormKit::row({u"起始日期", ui.startDate, ui.startTime, RowItem::stretch()}));
+    rows->addLayout(FormKit::row({u"终止日期", ui.endDate, ui.endTime, RowItem::stretch()}));
+    rows->addLayout(FormKit::row({u"收费员:", ui.cashier, RowItem::stretch()}));
     rows->addLayout(
-        FormKit::row({u"起始日期", ui.DateTimePicker1, ui.DateTimePicker3, RowItem::stretch()}));
-    rows->addLayout(
-        FormKit::row({u"终止日期", ui.DateTimePicker2, ui.DateTimePicker4, RowItem::stretch()}));
-    rows->addLayout(FormKit::row({u"收费员:", ui.ComboBox1, RowItem::stretch()}));
-    rows->addLayout(FormKit::row({RowItem::stretch(), ui.BitBtn1, ui.BitBtn3, ui.BitBtn2}));
+        FormKit::row({RowItem::stretch(), ui.settleButton, ui.printButton, ui.closeButton}));
     auto* page = new QVBoxLayout(this);
     page->addWidget(conditions);
     return ui;

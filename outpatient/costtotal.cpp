@@ -43,51 +43,52 @@ Tfrmmz_query_cost_total::Tfrmmz_query_cost_total(Database& db, QWidget* owner)
       ui_(buildForm()) {
     costtotal::buildDetailTable(QuickRep1_);
     costtotal::buildSummarySheet(QuickRep2_);
-    ADOQuerytotal.shownIn(ui_.DBGrid1, totalsColumns()).feeds(QuickRep1_);
-    ADOQuerymz_cost.shownIn(ui_.DBGrid2, chargeColumns());
+    ADOQuerytotal.shownIn(ui_.totalsGrid, totalsColumns()).feeds(QuickRep1_);
+    ADOQuerymz_cost.shownIn(ui_.chargesGrid, chargeColumns());
 
-    onEnter(ui_.Editdepacode, [this] { EditdepacodeKeyPress(); });
-    onEnter(ui_.Editdoctorcode, [this] { EditdoctorcodeKeyPress(); });
-    runOnEnter(ui_.comboboxdepa, ui_.SpeedButton1);
-    runOnEnter(ui_.ComboBox1, ui_.SpeedButton1);
-    connect(ui_.SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(ui_.bitbtnprint, &QPushButton::clicked, this, [this] { bitbtnprintClick(); });
-    connect(ui_.SpeedButton4, &QPushButton::clicked, this, &QDialog::reject);
+    onEnter(ui_.departmentCode, [this] { EditdepacodeKeyPress(); });
+    onEnter(ui_.doctorCode, [this] { EditdoctorcodeKeyPress(); });
+    runOnEnter(ui_.departmentList, ui_.queryButton);
+    runOnEnter(ui_.doctorList, ui_.queryButton);
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { bitbtnprintClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrmmz_query_cost_total::FormShow() {
     // The department list: code-name items, then the plain names. Filled once, so however
     // often the window is activated again each department appears once in each form.
-    fillCombo(ui_.comboboxdepa,
+    fillCombo(ui_.departmentList,
               codeNameItems(db_, QStringLiteral("data_depa")) + costtotal::departmentNames(db_));
-    ui_.comboboxdepa->setCurrentIndex(-1);
-    fillCombo(ui_.ComboBox1, codeNameItems(db_, QStringLiteral("data_doctor")));
-    ui_.ComboBox1->setCurrentIndex(-1);
+    ui_.departmentList->setCurrentIndex(-1);
+    fillCombo(ui_.doctorList, codeNameItems(db_, QStringLiteral("data_doctor")));
+    ui_.doctorList->setCurrentIndex(-1);
     statisticsTotal_ = Money();
 }
 
 void Tfrmmz_query_cost_total::FormActivate() {
     QueryScreen::FormActivate();
     applyDateDefault(DateDefault::TodayToday);
-    ui_.editjzman->setText(Session::current().operatorName);
+    ui_.cashier->setText(Session::current().operatorName);
 }
 
 void Tfrmmz_query_cost_total::EditdepacodeKeyPress() {
-    selectByCode(ui_.comboboxdepa, ui_.Editdepacode, QStringLiteral("没有符合条件的科室数据！"));
+    selectByCode(ui_.departmentList, ui_.departmentCode,
+                 QStringLiteral("没有符合条件的科室数据！"));
 }
 
 void Tfrmmz_query_cost_total::EditdoctorcodeKeyPress() {
-    selectByCode(ui_.ComboBox1, ui_.Editdoctorcode, QStringLiteral("没有符合条件的医生数据！"));
+    selectByCode(ui_.doctorList, ui_.doctorCode, QStringLiteral("没有符合条件的医生数据！"));
 }
 
 Mode Tfrmmz_query_cost_total::mode() const {
-    if (ui_.rbman->isChecked()) {
+    if (ui_.cashierMode->isChecked()) {
         return Mode::Cashier;
     }
-    if (ui_.rbdoctor->isChecked()) {
+    if (ui_.doctorMode->isChecked()) {
         return Mode::Doctor;
     }
-    if (ui_.rbdepa->isChecked()) {
+    if (ui_.departmentMode->isChecked()) {
         return Mode::Department;
     }
     return Mode::Whole;
@@ -96,16 +97,16 @@ Mode Tfrmmz_query_cost_total::mode() const {
 QWidget* Tfrmmz_query_cost_total::filterBoxOf(Mode m) const {
     switch (m) {
         case Mode::Cashier:
-            return ui_.editjzman;
+            return ui_.cashier;
         case Mode::Doctor:
-            return ui_.Editdoctorcode;
+            return ui_.doctorCode;
         case Mode::Department:
-            return ui_.Editdepacode;
+            return ui_.departmentCode;
         case Mode::Whole:
             // Not the department code box: entering it would switch to department mode.
-            return ui_.rb_All;
+            return ui_.allDepartmentsMode;
     }
-    return ui_.Editdepacode;
+    return ui_.departmentCode;
 }
 
 costtotal::Filter Tfrmmz_query_cost_total::currentFilter() const {
@@ -113,11 +114,11 @@ costtotal::Filter Tfrmmz_query_cost_total::currentFilter() const {
     f.mode = mode();
     f.startDay = startDay();
     f.endDay = endDay();
-    f.cashier = ui_.editjzman->text();
-    f.doctorName = nameOfItem(ui_.ComboBox1->currentText());
-    f.departmentName = nameOfItem(ui_.comboboxdepa->currentText());
+    f.cashier = ui_.cashier->text();
+    f.doctorName = nameOfItem(ui_.doctorList->currentText());
+    f.departmentName = nameOfItem(ui_.departmentList->currentText());
     f.loginDepartmentCode = Session::current().loginDepartmentCode;
-    f.doctorCode = codeOfItem(ui_.ComboBox1->currentText());
+    f.doctorCode = codeOfItem(ui_.doctorList->currentText());
     return f;
 }
 
@@ -146,7 +147,7 @@ void Tfrmmz_query_cost_total::runQuery() {
     ADOQuerytotal.reset(std::move(done.table));
     statisticsTotal_ = done.total;
     refilled_ = filter;
-    ui_.fysum->setText(QStringLiteral("合计：￥") + done.total.toString(2));
+    ui_.totalLabel->setText(QStringLiteral("合计：￥") + done.total.toString(2));
 }
 
 costtotal::PrintTexts Tfrmmz_query_cost_total::printTexts() {

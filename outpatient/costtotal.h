@@ -38,23 +38,23 @@ class Tfrmmz_query_cost_total : public QueryScreen {
 
   private:
     struct Ui {
-        DatePicker* DateTimePicker1;
-        DatePicker* DateTimePicker2;
-        QRadioButton* rbman;
-        QLineEdit* editjzman;
-        QRadioButton* rbdoctor;
-        QLineEdit* Editdoctorcode;
-        QComboBox* ComboBox1;
-        QRadioButton* rbdepa;
-        QLineEdit* Editdepacode;
-        QComboBox* comboboxdepa;
-        QRadioButton* rb_All;
-        QLabel* fysum;
-        QPushButton* SpeedButton1;
-        QPushButton* bitbtnprint;
-        QPushButton* SpeedButton4;
-        ResultGrid* DBGrid1;
-        ResultGrid* DBGrid2;
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QRadioButton* cashierMode;
+        QLineEdit* cashier;
+        QRadioButton* doctorMode;
+        QLineEdit* doctorCode;
+        QComboBox* doctorList;
+        QRadioButton* departmentMode;
+        QLineEdit* departmentCode;
+        QComboBox* departmentList;
+        QRadioButton* allDepartmentsMode;
+        QLabel* totalLabel;
+        QPushButton* queryButton;
+        QPushButton* printButton;
+        QPushButton* closeButton;
+        ResultGrid* totalsGrid;
+        ResultGrid* chargesGrid;
     };
     Ui buildForm();
     costtotal::Mode mode() const;

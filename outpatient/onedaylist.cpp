@@ -15,8 +15,8 @@ Tfrmmz_yrqd::Tfrmmz_yrqd(Database& db, QWidget* owner)
       ui_(buildForm()) {
     onedaylist::buildOneDayList(QuickRep1_);
     ado_cost.feeds(QuickRep1_);
-    connect(ui_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(ui_.BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.detailButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrmmz_yrqd::FormShow() {

@@ -26,9 +26,9 @@ class Tfrmmz_yrqd : public QueryScreen {
 
   private:
     struct Ui {
-        DatePicker* DateTimePicker1;
-        QPushButton* BitBtn1;
-        QPushButton* BitBtn3;
+        DatePicker* day;
+        QPushButton* detailButton;
+        QPushButton* closeButton;
     };
     Ui buildForm();
     void previewTakings();

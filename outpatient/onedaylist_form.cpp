@@ -11,14 +11,14 @@ namespace orbista {
 Tfrmmz_yrqd::Ui Tfrmmz_yrqd::buildForm() {
     FormKit kit(this);
     Ui ui{};
-    ui.DateTimePicker1 = kit.singleDate("DateTimePicker1");
-    ui.BitBtn1 = kit.button("BitBtn1", QStringLiteral("明细(&A)"));
-    ui.BitBtn3 = kit.button("BitBtn3", QStringLiteral("退出(&E)"));
+    ui.day = kit.singleDate("DateTimePicker1");
+    ui.detailButton = kit.button("BitBtn1", QStringLiteral("明细(&A)"));
+    ui.closeButton = kit.button("BitBtn3", QStringLiteral("退出(&E)"));
 
     auto* page = new QVBoxLayout(this);
-    page->addWidget(kit.box({}, {u"起始时间", ui.DateTimePicker1, RowItem::stretch()}));
+    page->addWidget(kit.box({}, {u"起始时间", ui.day, RowItem::stretch()}));
     page->addWidget(
-        kit.box(QStringLiteral("功能键"), {RowItem::stretch(), ui.BitBtn1, ui.BitBtn3}));
+        kit.box(QStringLiteral("功能键"), {RowItem::stretch(), ui.detailButton, ui.closeButton}));
     return ui;
 }
 

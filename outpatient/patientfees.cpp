@@ -33,21 +33,21 @@ Tfrmmz_query_cost_human::Tfrmmz_query_cost_human(Database& db, QWidget* owner)
       ui_(buildForm()) {
     // Closed with its own button only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    ADOQuerymz_cost.shownIn(ui_.DBGrid1, chargeColumns());
+    ADOQuerymz_cost.shownIn(ui_.chargesGrid, chargeColumns());
 
-    const auto toValueBox = [this] { ui_.Editcode->setFocus(); };
-    connect(ui_.rb_hzname, &QRadioButton::clicked, this, toValueBox);
-    connect(ui_.rb_hzid, &QRadioButton::clicked, this, toValueBox);
-    connect(ui_.DateTimePicker1, &QDateTimeEdit::dateTimeChanged, this, toValueBox);
-    onEnter(ui_.DateTimePicker1, toValueBox);
-    runOnEnter(ui_.Editcode, ui_.bitbtnquery);
-    connect(ui_.bitbtnquery, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
-    connect(ui_.bitbtnclose, &QPushButton::clicked, this, &QDialog::reject);
+    const auto toValueBox = [this] { ui_.patient->setFocus(); };
+    connect(ui_.nameMode, &QRadioButton::clicked, this, toValueBox);
+    connect(ui_.idMode, &QRadioButton::clicked, this, toValueBox);
+    connect(ui_.day, &QDateTimeEdit::dateTimeChanged, this, toValueBox);
+    onEnter(ui_.day, toValueBox);
+    runOnEnter(ui_.patient, ui_.queryButton);
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrmmz_query_cost_human::FormShow() {
     applyDateDefault(DateDefault::SingleNow);
-    ui_.Editcode->setFocus();
+    ui_.patient->setFocus();
 }
 
 void Tfrmmz_query_cost_human::bitbtnqueryClick() {
@@ -56,17 +56,17 @@ void Tfrmmz_query_cost_human::bitbtnqueryClick() {
 
 void Tfrmmz_query_cost_human::listCharges() {
     const patientfees::Mode mode =
-        ui_.rb_hzid->isChecked() ? patientfees::Mode::PatientId : patientfees::Mode::PatientName;
+        ui_.idMode->isChecked() ? patientfees::Mode::PatientId : patientfees::Mode::PatientName;
     ResultSet& rows = ADOQuerymz_cost.reset(
-        db_.query(patientfees::charges(mode, ui_.Editcode->text(), startDay())));
+        db_.query(patientfees::charges(mode, ui_.patient->text(), startDay())));
     if (rows.isEmpty()) {
         message(QStringLiteral("没有该患者费用信息！"), QStringLiteral("系统提示："));
-        ui_.Editcode->setFocus();  // Panel6 keeps the last total
+        ui_.patient->setFocus();  // Panel6 keeps the last total
         return;
     }
-    ui_.Panel6->setText(QStringLiteral("总计:") +
-                        patientfees::shortestText(patientfees::totalOf(rows)) +
-                        QStringLiteral("元"));
+    ui_.totalPanel->setText(QStringLiteral("总计:") +
+                            patientfees::shortestText(patientfees::totalOf(rows)) +
+                            QStringLiteral("元"));
 }
 
 }  // namespace orbista

@@ -25,14 +25,14 @@ class Tfrmmz_query_cost_human : public QueryScreen {
 
   private:
     struct Ui {
-        QRadioButton* rb_hzname;
-        QRadioButton* rb_hzid;
-        DatePicker* DateTimePicker1;
-        QLineEdit* Editcode;
-        QPushButton* bitbtnquery;
-        QPushButton* bitbtnclose;
-        QLabel* Panel6;
-        ResultGrid* DBGrid1;
+        QRadioButton* nameMode;
+        QRadioButton* idMode;
+        DatePicker* day;
+        QLineEdit* patient;
+        QPushButton* queryButton;
+        QPushButton* closeButton;
+        QLabel* totalPanel;
+        ResultGrid* chargesGrid;
     };
     Ui buildForm();
     void listCharges();

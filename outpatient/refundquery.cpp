@@ -31,17 +31,17 @@ Tfrmmz_query_cost_tk::Tfrmmz_query_cost_tk(Database& db, QWidget* owner)
       ui_(buildForm()) {
     // Closed with its own button only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    ADOQuerymz_tk.shownIn(ui_.DBGrid2, refundColumns());
-    runOnEnter(ui_.Editfycode, ui_.bitbtnquery);
-    connect(ui_.bitbtnquery, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
-    connect(ui_.bitbtnclose, &QPushButton::clicked, this, &QDialog::reject);
+    ADOQuerymz_tk.shownIn(ui_.refundsGrid, refundColumns());
+    runOnEnter(ui_.chargeNumber, ui_.queryButton);
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
     // Every refund is listed from the start.
     guarded([this] { ADOQuerymz_tk.reset(db_.query(refundquery::allRefunds())); });
 }
 
 void Tfrmmz_query_cost_tk::FormActivate() {
     QueryScreen::FormActivate();
-    ui_.Editfycode->setFocus();
+    ui_.chargeNumber->setFocus();
 }
 
 void Tfrmmz_query_cost_tk::bitbtnqueryClick() {
@@ -49,10 +49,11 @@ void Tfrmmz_query_cost_tk::bitbtnqueryClick() {
 }
 
 void Tfrmmz_query_cost_tk::listRefunds() {
-    ResultSet& rows = ADOQuerymz_tk.reset(db_.query(refundquery::refunds(ui_.Editfycode->text())));
+    ResultSet& rows =
+        ADOQuerymz_tk.reset(db_.query(refundquery::refunds(ui_.chargeNumber->text())));
     if (rows.isEmpty()) {
         message(QStringLiteral("没有该费用号码的退款记录"), QStringLiteral("系统操作提示："));
-        ui_.Editfycode->setFocus();
+        ui_.chargeNumber->setFocus();
     }
 }
 

@@ -24,11 +24,11 @@ class Tfrmmz_query_cost_tk : public QueryScreen {
 
   private:
     struct Ui {
-        QRadioButton* rbfycode;
-        QLineEdit* Editfycode;
-        QPushButton* bitbtnquery;
-        QPushButton* bitbtnclose;
-        ResultGrid* DBGrid2;
+        QRadioButton* chargeNumberMode;
+        QLineEdit* chargeNumber;
+        QPushButton* queryButton;
+        QPushButton* closeButton;
+        ResultGrid* refundsGrid;
     };
     Ui buildForm();
     void listRefunds();

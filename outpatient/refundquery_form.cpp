@@ -35,21 +35,21 @@ QGridLayout* recordPanel(QWidget* parent, ResultGrid* grid) {
 Tfrmmz_query_cost_tk::Ui Tfrmmz_query_cost_tk::buildForm() {
     FormKit kit(this);
     Ui ui{};
-    ui.rbfycode = kit.mode("rbfycode", QStringLiteral("按照费用号码查询："), true);
-    ui.Editfycode = kit.edit("Editfycode", 140);
-    kit.modeBoxes(ui.rbfycode, {ui.Editfycode});
-    ui.bitbtnquery = kit.button("bitbtnquery", QStringLiteral("查询(&C)"));
-    ui.DBGrid2 = kit.grid("DBGrid2", 860, 320);
-    auto [bitbtnprior, bitbtnnext] = kit.recordButtons("bitbtnprior", "bitbtnnext", ui.DBGrid2);
-    ui.bitbtnclose = kit.button("bitbtnclose", QStringLiteral("返回(&X)"));
+    ui.chargeNumberMode = kit.mode("rbfycode", QStringLiteral("按照费用号码查询："), true);
+    ui.chargeNumber = kit.edit("Editfycode", 140);
+    kit.modeBoxes(ui.chargeNumberMode, {ui.chargeNumber});
+    ui.queryButton = kit.button("bitbtnquery", QStringLiteral("查询(&C)"));
+    ui.refundsGrid = kit.grid("DBGrid2", 860, 320);
+    auto [bitbtnprior, bitbtnnext] = kit.recordButtons("bitbtnprior", "bitbtnnext", ui.refundsGrid);
+    ui.closeButton = kit.button("bitbtnclose", QStringLiteral("返回(&X)"));
 
     auto* page = new QVBoxLayout(this);
-    page->addWidget(kit.box({}, {ui.rbfycode, ui.Editfycode, RowItem::stretch(), ui.bitbtnquery,
-                                 bitbtnprior, bitbtnnext, ui.bitbtnclose}));
+    page->addWidget(kit.box({}, {ui.chargeNumberMode, ui.chargeNumber, RowItem::stretch(),
+                                 ui.queryButton, bitbtnprior, bitbtnnext, ui.closeButton}));
     auto* details = new QGroupBox(this);
-    details->setLayout(recordPanel(details, ui.DBGrid2));
+    details->setLayout(recordPanel(details, ui.refundsGrid));
     page->addWidget(details);
-    page->addWidget(ui.DBGrid2, 1);
+    page->addWidget(ui.refundsGrid, 1);
     page->addWidget(kit.statusBar(QStringLiteral("门诊退款查询")));
     return ui;
 }

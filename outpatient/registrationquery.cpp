@@ -39,69 +39,70 @@ Tfrmmz_query_gh::Tfrmmz_query_gh(Database& db, QWidget* owner)
       db_(db),
       ui_(buildForm()) {
     registrationquery::buildRegistrationSheets(QuickRep1_);
-    ADOQuerymz_gh.shownIn(ui_.DBGrid1, registrationColumns()).feeds(QuickRep1_);
+    ADOQuerymz_gh.shownIn(ui_.registrationsGrid, registrationColumns()).feeds(QuickRep1_);
 
-    connect(ui_.DateTimePicker1, &QDateTimeEdit::dateTimeChanged, this,
+    connect(ui_.startDate, &QDateTimeEdit::dateTimeChanged, this,
             [this] { editOfMode()->setFocus(); });
-    runOnEnter(ui_.Editcode, ui_.bitbtnquery);
-    runOnEnter(ui_.ComboBoxdepa, ui_.bitbtnquery);
-    runOnEnter(ui_.Editrecman, ui_.bitbtnquery);
-    onEnter(ui_.edt_code, [this] { edt_codeKeyPress(); });
-    connect(ui_.bitbtnquery, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
-    connect(ui_.bitbtnprint, &QPushButton::clicked, this, [this] { bitbtnprintClick(); });
-    connect(ui_.SpeedButton3, &QPushButton::clicked, this, &QDialog::reject);
+    runOnEnter(ui_.patientId, ui_.queryButton);
+    runOnEnter(ui_.departmentList, ui_.queryButton);
+    runOnEnter(ui_.cashier, ui_.queryButton);
+    onEnter(ui_.departmentCode, [this] { edt_codeKeyPress(); });
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { bitbtnprintClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrmmz_query_gh::FormShow() {
     guarded(
-        [this] { fillCombo(ui_.ComboBoxdepa, codeNameItems(db_, QStringLiteral("data_depa"))); });
-    ui_.ComboBoxdepa->setCurrentIndex(-1);
-    ui_.rbdepa->setChecked(true);
-    ui_.edt_code->setFocus();
-    ui_.Label6->setText(QStringLiteral("当前：0笔数据"));
+        [this] { fillCombo(ui_.departmentList, codeNameItems(db_, QStringLiteral("data_depa"))); });
+    ui_.departmentList->setCurrentIndex(-1);
+    ui_.departmentMode->setChecked(true);
+    ui_.departmentCode->setFocus();
+    ui_.countLabel->setText(QStringLiteral("当前：0笔数据"));
 }
 
 void Tfrmmz_query_gh::FormActivate() {
     QueryScreen::FormActivate();
-    ui_.Editrecman->setText(Session::current().operatorName);
+    ui_.cashier->setText(Session::current().operatorName);
     applyDateDefault(DateDefault::TodayToday);
 }
 
 Mode Tfrmmz_query_gh::mode() const {
-    if (ui_.rbcode->isChecked()) {
+    if (ui_.patientMode->isChecked()) {
         return Mode::PatientId;
     }
-    return ui_.rbrecman->isChecked() ? Mode::Clerk : Mode::Department;
+    return ui_.cashierMode->isChecked() ? Mode::Clerk : Mode::Department;
 }
 
 QLineEdit* Tfrmmz_query_gh::editOfMode() const {
     switch (mode()) {
         case Mode::PatientId:
-            return ui_.Editcode;
+            return ui_.patientId;
         case Mode::Clerk:
-            return ui_.Editrecman;
+            return ui_.cashier;
         case Mode::Department:
             break;
     }
-    return ui_.edt_code;
+    return ui_.departmentCode;
 }
 
 void Tfrmmz_query_gh::edt_codeKeyPress() {
-    if (ui_.edt_code->text().trimmed().isEmpty()) {
+    if (ui_.departmentCode->text().trimmed().isEmpty()) {
         bitbtnqueryClick();
         return;
     }
-    selectByCode(ui_.ComboBoxdepa, ui_.edt_code, QStringLiteral("没有符合条件的科室数据！"));
+    selectByCode(ui_.departmentList, ui_.departmentCode,
+                 QStringLiteral("没有符合条件的科室数据！"));
 }
 
 registrationquery::Filter Tfrmmz_query_gh::currentFilter() const {
     registrationquery::Filter f;
     f.mode = mode();
-    f.patientId = ui_.Editcode->text();
-    f.departmentChosen = !ui_.edt_code->text().isEmpty();
+    f.patientId = ui_.patientId->text();
+    f.departmentChosen = !ui_.departmentCode->text().isEmpty();
     // The name after "::" of the chosen item, whatever was typed in the code box since.
-    f.departmentName = nameOfItem(ui_.ComboBoxdepa->currentText());
-    f.clerk = ui_.Editrecman->text();
+    f.departmentName = nameOfItem(ui_.departmentList->currentText());
+    f.clerk = ui_.cashier->text();
     f.startDay = startDay();
     f.endDay = endDay();
     return f;
@@ -118,8 +119,8 @@ void Tfrmmz_query_gh::listRegistrations() {
         return;
     }
     editOfMode()->setFocus();
-    ui_.Label6->setText(QStringLiteral("共：") + QString::number(rows.recordCount()) +
-                        QStringLiteral(" 笔数据"));
+    ui_.countLabel->setText(QStringLiteral("共：") + QString::number(rows.recordCount()) +
+                            QStringLiteral(" 笔数据"));
 }
 
 void Tfrmmz_query_gh::bitbtnprintClick() {

@@ -35,20 +35,20 @@ class Tfrmmz_query_gh : public QueryScreen {
 
   private:
     struct Ui {
-        DatePicker* DateTimePicker1;
-        DatePicker* DateTimePicker2;
-        QRadioButton* rbcode;
-        QLineEdit* Editcode;
-        QRadioButton* rbdepa;
-        QLineEdit* edt_code;
-        QComboBox* ComboBoxdepa;
-        QRadioButton* rbrecman;
-        QLineEdit* Editrecman;
-        QPushButton* bitbtnquery;
-        QPushButton* bitbtnprint;
-        QPushButton* SpeedButton3;
-        QLabel* Label6;
-        ResultGrid* DBGrid1;
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QRadioButton* patientMode;
+        QLineEdit* patientId;
+        QRadioButton* departmentMode;
+        QLineEdit* departmentCode;
+        QComboBox* departmentList;
+        QRadioButton* cashierMode;
+        QLineEdit* cashier;
+        QPushButton* queryButton;
+        QPushButton* printButton;
+        QPushButton* closeButton;
+        QLabel* countLabel;
+        ResultGrid* registrationsGrid;
     };
     Ui buildForm();
     registrationquery::Mode mode() const;

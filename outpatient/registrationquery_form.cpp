@@ -37,34 +37,34 @@ QGridLayout* recordPanel(QWidget* parent, ResultGrid* grid) {
 Tfrmmz_query_gh::Ui Tfrmmz_query_gh::buildForm() {
     FormKit kit(this);
     Ui ui{};
-    std::tie(ui.DateTimePicker1, ui.DateTimePicker2) = kit.dateRange();
-    ui.rbcode = kit.mode("rbcode", QStringLiteral("患者ID："));
-    ui.Editcode = kit.edit("Editcode", 90);
-    ui.Editcode->setMaxLength(7);
-    ui.rbdepa = kit.mode("rbdepa", QStringLiteral("患者部门："), true);
+    std::tie(ui.startDate, ui.endDate) = kit.dateRange();
+    ui.patientMode = kit.mode("rbcode", QStringLiteral("患者ID："));
+    ui.patientId = kit.edit("Editcode", 90);
+    ui.patientId->setMaxLength(7);
+    ui.departmentMode = kit.mode("rbdepa", QStringLiteral("患者部门："), true);
     const CodeNameCombo department = kit.codeNameCombo("edt_code", "ComboBoxdepa");
-    ui.edt_code = department.code;
-    ui.ComboBoxdepa = department.list;
-    ui.rbrecman = kit.mode("rbrecman", QStringLiteral("按照收费员查询："));
-    ui.Editrecman = kit.edit("Editrecman", 110);
-    kit.modeBoxes(ui.rbcode, {ui.Editcode});
-    kit.modeBoxes(ui.rbdepa, {ui.ComboBoxdepa, ui.edt_code});
-    kit.modeBoxes(ui.rbrecman, {ui.Editrecman});
-    ui.bitbtnquery = kit.button("bitbtnquery", QStringLiteral("查询(&C)"));
-    ui.bitbtnprint = kit.button("bitbtnprint", QStringLiteral("打印"));
-    ui.SpeedButton3 = kit.button("SpeedButton3", QStringLiteral("关闭(&C)"));
-    ui.Label6 = kit.label("Label6");
-    ui.DBGrid1 = kit.grid("DBGrid1", 820, 300);
+    ui.departmentCode = department.code;
+    ui.departmentList = department.list;
+    ui.cashierMode = kit.mode("rbrecman", QStringLiteral("按照收费员查询："));
+    ui.cashier = kit.edit("Editrecman", 110);
+    kit.modeBoxes(ui.patientMode, {ui.patientId});
+    kit.modeBoxes(ui.departmentMode, {ui.departmentList, ui.departmentCode});
+    kit.modeBoxes(ui.cashierMode, {ui.cashier});
+    ui.queryButton = kit.button("bitbtnquery", QStringLiteral("查询(&C)"));
+    ui.printButton = kit.button("bitbtnprint", QStringLiteral("打印"));
+    ui.closeButton = kit.button("SpeedButton3", QStringLiteral("关闭(&C)"));
+    ui.countLabel = kit.label("Label6");
+    ui.registrationsGrid = kit.grid("DBGrid1", 820, 300);
 
     auto* page = new QVBoxLayout(this);
+    page->addWidget(kit.box({}, {u"时间段：", ui.startDate, ui.endDate, RowItem::stretch()}));
     page->addWidget(
-        kit.box({}, {u"时间段：", ui.DateTimePicker1, ui.DateTimePicker2, RowItem::stretch()}));
-    page->addWidget(kit.box({}, {ui.rbcode, ui.Editcode, ui.rbdepa, ui.edt_code, ui.ComboBoxdepa,
-                                 ui.rbrecman, ui.Editrecman, RowItem::stretch()}));
+        kit.box({}, {ui.patientMode, ui.patientId, ui.departmentMode, ui.departmentCode,
+                     ui.departmentList, ui.cashierMode, ui.cashier, RowItem::stretch()}));
     page->addLayout(FormKit::row(
-        {ui.Label6, RowItem::stretch(), ui.bitbtnquery, ui.bitbtnprint, ui.SpeedButton3}));
-    page->addWidget(ui.DBGrid1, 1);
-    page->addLayout(recordPanel(this, ui.DBGrid1));
+        {ui.countLabel, RowItem::stretch(), ui.queryButton, ui.printButton, ui.closeButton}));
+    page->addWidget(ui.registrationsGrid, 1);
+    page->addLayout(recordPanel(this, ui.registrationsGrid));
     page->addWidget(kit.statusBar(QStringLiteral("门诊挂号查询统计")));
     return ui;
 }

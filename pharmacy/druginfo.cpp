@@ -30,13 +30,13 @@ Tfrmmz_xyf_ypinfo::Tfrmmz_xyf_ypinfo(Database& db, QWidget* owner)
     : QueryScreen(owner, QStringLiteral("frmmz_xyf_ypinfo"), QStringLiteral("药品基础信息查询")),
       db_(db),
       ui_(buildForm()) {
-    ADOQueryyp_x.shownIn(ui_.DBGrid1, drugColumns());
-    connect(ui_.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
-    onEnter(ui_.Edit1, [this] {
+    ADOQueryyp_x.shownIn(ui_.drugsGrid, drugColumns());
+    connect(ui_.mnemonic, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    onEnter(ui_.mnemonic, [this] {
         Edit1Change();
-        ui_.DBGrid1->setFocus();
+        ui_.drugsGrid->setFocus();
     });
-    connect(ui_.SpeedButton3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 Tfrmmz_xyf_ypinfo::~Tfrmmz_xyf_ypinfo() = default;
@@ -49,7 +49,7 @@ void Tfrmmz_xyf_ypinfo::FormActivate() {
 void Tfrmmz_xyf_ypinfo::Edit1Change() {
     guarded([this] {
         ADOQueryyp_x.clear();
-        ADOQueryyp_x.reset(db_.query(druginfo::drugs(ui_.Edit1->text())));
+        ADOQueryyp_x.reset(db_.query(druginfo::drugs(ui_.mnemonic->text())));
     });
 }
 

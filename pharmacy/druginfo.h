@@ -24,10 +24,10 @@ class Tfrmmz_xyf_ypinfo : public QueryScreen {
 
   private:
     struct Ui {
-        QLineEdit* Edit1;
-        QPushButton* bitbtnsave;
-        QPushButton* SpeedButton3;
-        ResultGrid* DBGrid1;
+        QLineEdit* mnemonic;
+        QPushButton* queryButton;
+        QPushButton* closeButton;
+        ResultGrid* drugsGrid;
     };
     Ui buildForm();
 

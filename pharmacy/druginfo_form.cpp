@@ -20,16 +20,16 @@ Tfrmmz_xyf_ypinfo::Ui Tfrmmz_xyf_ypinfo::buildForm() {
     FormKit kit(this);
     Ui ui{};
     QLabel* prompt = kit.label("Label1", QStringLiteral("请输入药品助记码:"));
-    ui.Edit1 = kit.edit("Edit1", 140);
-    ui.bitbtnsave = kit.button("bitbtnsave", QStringLiteral("查询(&Q)"));
-    ui.bitbtnsave->setEnabled(false);
-    ui.SpeedButton3 = kit.button("SpeedButton3", QStringLiteral("关闭(&C)"));
-    ui.DBGrid1 = kit.grid("DBGrid1", 640, 220);
+    ui.mnemonic = kit.edit("Edit1", 140);
+    ui.queryButton = kit.button("bitbtnsave", QStringLiteral("查询(&Q)"));
+    ui.queryButton->setEnabled(false);
+    ui.closeButton = kit.button("SpeedButton3", QStringLiteral("关闭(&C)"));
+    ui.drugsGrid = kit.grid("DBGrid1", 640, 220);
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(
-        FormKit::row({prompt, ui.Edit1, RowItem::stretch(), ui.bitbtnsave, ui.SpeedButton3}));
-    page->addLayout(detailsGrid(this, ui.DBGrid1,
+        FormKit::row({prompt, ui.mnemonic, RowItem::stretch(), ui.queryButton, ui.closeButton}));
+    page->addLayout(detailsGrid(this, ui.drugsGrid,
                                 {{"药品编号:", "code"},
                                  {"拼音码：", "pym"},
                                  {"药品名称：", "name"},
@@ -40,7 +40,7 @@ Tfrmmz_xyf_ypinfo::Ui Tfrmmz_xyf_ypinfo::buildForm() {
                                  {"零售价:", "lsprice", F::Money},
                                  {"药品差价：", "ypcj", F::Money}},
                                 120, 3));
-    page->addWidget(ui.DBGrid1, 1);
+    page->addWidget(ui.drugsGrid, 1);
     page->addWidget(kit.statusBar(QStringLiteral("〖药品基础信息查询〗")));
     resize(680, 460);
     setFixedSize(size());

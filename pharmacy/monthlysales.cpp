@@ -17,29 +17,29 @@ MonthlySalesScreen::MonthlySalesScreen(Database& db, const Variant& variant, QWi
       ui_(buildForm()) {
     buildStatement(QuickRep1_, variant_);
     StoredProc.feeds(QuickRep1_);
-    connect(ui_.ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    for (DatePicker* picker : {ui_.DateTimePicker1, ui_.DateTimePicker2}) {
+    connect(ui_.pharmacy, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    for (DatePicker* picker : {ui_.startDate, ui_.endDate}) {
         connect(picker, &QDateTimeEdit::dateChanged, this, [this] { DateTimePickerChange(); });
     }
-    connect(ui_.preview, &QPushButton::clicked, this, [this] { previewClick(); });
-    connect(ui_.btn_exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.previewButton, &QPushButton::clicked, this, [this] { previewClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 MonthlySalesScreen::~MonthlySalesScreen() = default;
 
 void MonthlySalesScreen::FormActivate() {
     QueryScreen::FormActivate();
-    ui_.ComboBox1->setCurrentIndex(0);
-    pharmacyName_ = ui_.ComboBox1->currentText();
-    const QSignalBlocker start(ui_.DateTimePicker1);
-    const QSignalBlocker end(ui_.DateTimePicker2);
+    ui_.pharmacy->setCurrentIndex(0);
+    pharmacyName_ = ui_.pharmacy->currentText();
+    const QSignalBlocker start(ui_.startDate);
+    const QSignalBlocker end(ui_.endDate);
     applyDateDefault(DateDefault::TodayToday);
 }
 
 void MonthlySalesScreen::ComboBox1Change() {
     // The empty item leaves the name as it was; the preview refuses it.
-    if (!ui_.ComboBox1->currentText().isEmpty()) {
-        pharmacyName_ = ui_.ComboBox1->currentText();
+    if (!ui_.pharmacy->currentText().isEmpty()) {
+        pharmacyName_ = ui_.pharmacy->currentText();
     }
 }
 
@@ -51,7 +51,7 @@ void MonthlySalesScreen::DateTimePickerChange() {
 
 void MonthlySalesScreen::previewClick() {
     pharmacyCode_.clear();
-    if (ui_.ComboBox1->currentText().trimmed().isEmpty()) {
+    if (ui_.pharmacy->currentText().trimmed().isEmpty()) {
         simpleMessage(QStringLiteral("请选择所属药房!"));
         return;
     }
@@ -60,7 +60,7 @@ void MonthlySalesScreen::previewClick() {
         simpleMessage(QStringLiteral("起始日期不能大于终止日期!"));
         return;
     }
-    pharmacyCode_ = pharmacyCode(variant_, ui_.ComboBox1->currentText());
+    pharmacyCode_ = pharmacyCode(variant_, ui_.pharmacy->currentText());
     const QString start = startDay();
     const QString end = endDay();
     guarded(

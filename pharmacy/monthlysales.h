@@ -34,11 +34,11 @@ class MonthlySalesScreen : public QueryScreen {
 
   private:
     struct Ui {
-        QComboBox* ComboBox1;
-        DatePicker* DateTimePicker1;
-        DatePicker* DateTimePicker2;
-        QPushButton* preview;
-        QPushButton* btn_exit;
+        QComboBox* pharmacy;
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QPushButton* previewButton;
+        QPushButton* closeButton;
     };
     Ui buildForm();
 

@@ -13,17 +13,17 @@ MonthlySalesScreen::Ui MonthlySalesScreen::buildForm() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     FormKit kit(this);
     Ui ui{};
-    ui.ComboBox1 = kit.combo("ComboBox1", 160);
-    ui.ComboBox1->addItems(variant_.items);
-    std::tie(ui.DateTimePicker1, ui.DateTimePicker2) = kit.dateRange();
-    ui.preview = kit.button("preview", QStringLiteral("预览(&V)"));
-    ui.btn_exit = kit.button("btn_exit", QStringLiteral("退出(&X)"));
+    ui.pharmacy = kit.combo("ComboBox1", 160);
+    ui.pharmacy->addItems(variant_.items);
+    std::tie(ui.startDate, ui.endDate) = kit.dateRange();
+    ui.previewButton = kit.button("preview", QStringLiteral("预览(&V)"));
+    ui.closeButton = kit.button("btn_exit", QStringLiteral("退出(&X)"));
 
     auto* page = new QVBoxLayout(this);
-    page->addLayout(FormKit::row({u"请选择药房", ui.ComboBox1, RowItem::stretch()}));
-    page->addLayout(FormKit::row({u"起始日期：", ui.DateTimePicker1, u"终止日期：",
-                                  ui.DateTimePicker2, RowItem::stretch()}));
-    page->addLayout(FormKit::row({RowItem::stretch(), ui.preview, ui.btn_exit}));
+    page->addLayout(FormKit::row({u"请选择药房", ui.pharmacy, RowItem::stretch()}));
+    page->addLayout(
+        FormKit::row({u"起始日期：", ui.startDate, u"终止日期：", ui.endDate, RowItem::stretch()}));
+    page->addLayout(FormKit::row({RowItem::stretch(), ui.previewButton, ui.closeButton}));
     setFixedSize(sizeHint().expandedTo(QSize(420, 150)));
     return ui;
 }

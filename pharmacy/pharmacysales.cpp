@@ -18,9 +18,9 @@ PharmacySalesScreen::PharmacySalesScreen(Database& db, const Variant& variant, Q
     adp1.feeds(QuickRep1_);
     // Set once, when the window is made; activating it again keeps the operator's dates.
     applyDateDefault(DateDefault::YesterdayToday);
-    connect(ui_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(ui_.BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(ui_.BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.byDepartmentButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(ui_.byDoctorButton, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 PharmacySalesScreen::~PharmacySalesScreen() = default;

@@ -29,11 +29,11 @@ class PharmacySalesScreen : public QueryScreen {
 
   private:
     struct Ui {
-        DatePicker* DateTimePicker1;
-        DatePicker* DateTimePicker2;
-        QPushButton* BitBtn1;
-        QPushButton* BitBtn2;
-        QPushButton* BitBtn3;
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QPushButton* byDepartmentButton;
+        QPushButton* byDoctorButton;
+        QPushButton* closeButton;
     };
     Ui buildForm();
     void showSales(pharmacysales::Grouping grouping);

@@ -41,10 +41,10 @@ Tfrmzy_xyf_yphj_query1::Tfrmzy_xyf_yphj_query1(Database& db, QWidget* owner)
                   QStringLiteral("批价未发药数据查询")),
       db_(db),
       ui_(buildForm()),
-      picker_(new LookupPicker(this, db, ui_.dgrid, ui_.bitbtnquery)) {
+      picker_(new LookupPicker(this, db, ui_.pickerGrid, ui_.queryButton)) {
     buildPricedList(QuickRep1_);
     // The grid is read-only: this client never changes a pharmacy's prescription lines.
-    ADOQuerymz_xy_hj.shownIn(ui_.DBGrid2, lineColumns()).feeds(QuickRep1_);
+    ADOQuerymz_xy_hj.shownIn(ui_.linesGrid, lineColumns()).feeds(QuickRep1_);
     picker_->addBox(LookupPicker::Kind::Department, ui_.search.departmentMode,
                     ui_.search.departmentCode, ui_.search.department);
     picker_->addBox(LookupPicker::Kind::Doctor, ui_.search.doctorMode, ui_.search.doctorCode,
@@ -53,27 +53,27 @@ Tfrmzy_xyf_yphj_query1::Tfrmzy_xyf_yphj_query1(Database& db, QWidget* owner)
                     ui_.search.drugName);
     ComboBox1Change();
 
-    for (DatePicker* picker : {ui_.DateTimePicker1, ui_.DateTimePicker2}) {
+    for (DatePicker* picker : {ui_.startDate, ui_.endDate}) {
         connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this] { DateTimePickerChange(); });
     }
-    connect(ui_.ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
-    onFocusIn(ui_.search.clerk, [this] { ui_.dgrid->hide(); });
+    connect(ui_.pharmacy, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    onFocusIn(ui_.search.clerk, [this] { ui_.pickerGrid->hide(); });
     onEnter(ui_.search.clerk, [this] { editmanKeyPress(); });
     onFocusIn(ui_.search.doctor, [this] { ui_.search.doctorMode->setChecked(true); });
     onFocusIn(ui_.search.prescription, [this] { EditfycodeEnter(); });
     connect(ui_.search.prescription, &QLineEdit::textChanged, this, [this] { EditfycodeChange(); });
     onEnter(ui_.search.prescription, [this] { EditfycodeKeyPress(); });
-    runOnEnter(ui_.search.prescriptionMode, ui_.bitbtnquery);
-    connect(ui_.bitbtnquery, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
-    connect(ui_.SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(ui_.SpeedButton3, &QPushButton::clicked, this, &QDialog::reject);
+    runOnEnter(ui_.search.prescriptionMode, ui_.queryButton);
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 Tfrmzy_xyf_yphj_query1::~Tfrmzy_xyf_yphj_query1() = default;
 
 void Tfrmzy_xyf_yphj_query1::FormActivate() {
     QueryScreen::FormActivate();
-    ui_.ComboBox1->setCurrentIndex(0);
+    ui_.pharmacy->setCurrentIndex(0);
     // No warning while the pickers move to today one after the other (the start may pass the
     // old end for a moment); today to today is never reversed.
     settingDates_ = true;
@@ -94,7 +94,7 @@ void Tfrmzy_xyf_yphj_query1::DateTimePickerChange() {
 
 // The pharmacy decides which drugs the picker offers.
 void Tfrmzy_xyf_yphj_query1::ComboBox1Change() {
-    picker_->setDrugKindFilter(LookupPicker::drugKindFilterOf(ui_.ComboBox1->currentText()));
+    picker_->setDrugKindFilter(LookupPicker::drugKindFilterOf(ui_.pharmacy->currentText()));
 }
 
 void Tfrmzy_xyf_yphj_query1::editmanKeyPress() {
@@ -102,7 +102,7 @@ void Tfrmzy_xyf_yphj_query1::editmanKeyPress() {
         message(kEmptyValue, kEmptyValueTitle);
         return;
     }
-    ui_.bitbtnquery->click();
+    ui_.queryButton->click();
 }
 
 // The screen empties the box itself: no search runs for that.
@@ -113,7 +113,7 @@ void Tfrmzy_xyf_yphj_query1::clearFycodeQuietly() {
 }
 
 void Tfrmzy_xyf_yphj_query1::EditfycodeEnter() {
-    ui_.dgrid->hide();
+    ui_.pickerGrid->hide();
     clearFycodeQuietly();
     ui_.search.prescriptionMode->setChecked(true);
 }
@@ -145,12 +145,12 @@ void Tfrmzy_xyf_yphj_query1::EditfycodeKeyPress() {
         message(kEmptyValue, kEmptyValueTitle);
         return;
     }
-    ui_.bitbtnquery->click();
+    ui_.queryButton->click();
 }
 
 Filter Tfrmzy_xyf_yphj_query1::filterOfMode() const {
     Filter f;
-    f.pharmacy = pharmacyCodeOf(ui_.ComboBox1->currentText());
+    f.pharmacy = pharmacyCodeOf(ui_.pharmacy->currentText());
     f.startDay = startDay();
     f.endDay = endDay();
     f.mode = ui_.search.chosen(Mode::All);
@@ -169,7 +169,7 @@ Tfrmzy_xyf_yphj_query1::Opened Tfrmzy_xyf_yphj_query1::open(const Filter& f) {
         }
         ADOQuerymz_xy_hj.reset(std::move(rows));
         shown_ = f;
-        shownPharmacy_ = ui_.ComboBox1->currentText();
+        shownPharmacy_ = ui_.pharmacy->currentText();
         opened = Opened::Rows;
     });
     return opened;

@@ -42,15 +42,15 @@ class Tfrmzy_xyf_yphj_query1 : public QueryScreen {
 
   private:
     struct Ui {
-        DatePicker* DateTimePicker1;
-        DatePicker* DateTimePicker2;
-        QComboBox* ComboBox1;
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QComboBox* pharmacy;
         LineSearchPanel search;
-        QPushButton* bitbtnquery;
-        QPushButton* SpeedButton1;
-        QPushButton* SpeedButton3;
-        ResultGrid* DBGrid2;
-        ResultGrid* dgrid;
+        QPushButton* queryButton;
+        QPushButton* printButton;
+        QPushButton* closeButton;
+        ResultGrid* linesGrid;
+        ResultGrid* pickerGrid;
     };
     Ui buildForm();
     pricedlines::Filter filterOfMode() const;

@@ -19,9 +19,9 @@ Tfrmzy_xyf_yphj_query1::Ui Tfrmzy_xyf_yphj_query1::buildForm() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     FormKit kit(this);
     Ui ui{};
-    std::tie(ui.DateTimePicker1, ui.DateTimePicker2) = kit.dateRange();
-    ui.ComboBox1 = kit.combo("ComboBox1", 140);
-    ui.ComboBox1->addItems(pricedlines::pharmacyItems());
+    std::tie(ui.startDate, ui.endDate) = kit.dateRange();
+    ui.pharmacy = kit.combo("ComboBox1", 140);
+    ui.pharmacy->addItems(pricedlines::pharmacyItems());
 
     ui.search = LineSearchPanel::build(
         kit, {QStringLiteral("按照批价人员进行查询："), QStringLiteral("按照部门进行查询："),
@@ -35,33 +35,33 @@ Tfrmzy_xyf_yphj_query1::Ui Tfrmzy_xyf_yphj_query1::buildForm() {
     kit.modeBoxes(p.prescriptionMode, {p.prescription});
     kit.modeBoxes(p.drugMode, {p.drugCode});
 
-    ui.bitbtnquery = kit.button("bitbtnquery", QStringLiteral("查询(&L)"));
-    ui.SpeedButton1 = kit.button("SpeedButton1", QStringLiteral("打印(&P)"));
-    ui.SpeedButton3 = kit.button("SpeedButton3", QStringLiteral("退出(&X)"));
+    ui.queryButton = kit.button("bitbtnquery", QStringLiteral("查询(&L)"));
+    ui.printButton = kit.button("SpeedButton1", QStringLiteral("打印(&P)"));
+    ui.closeButton = kit.button("SpeedButton3", QStringLiteral("退出(&X)"));
     // The picker's grid, then the result: a pick hides the picker and the focus moves on
     // into the result, never into a filter box that would empty what was just picked.
-    ui.dgrid = kit.grid("dgrid", 300, 150);
-    ui.dgrid->horizontalHeader()->hide();
-    ui.DBGrid2 = kit.grid("DBGrid2", 760, 260);
+    ui.pickerGrid = kit.grid("dgrid", 300, 150);
+    ui.pickerGrid->horizontalHeader()->hide();
+    ui.linesGrid = kit.grid("DBGrid2", 760, 260);
 
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ui.bitbtnquery);
-    buttons->addWidget(ui.SpeedButton1);
-    buttons->addWidget(ui.SpeedButton3);
+    buttons->addWidget(ui.queryButton);
+    buttons->addWidget(ui.printButton);
+    buttons->addWidget(ui.closeButton);
     buttons->addStretch();
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(ui.search.oneColumn(this));
-    filters->addWidget(ui.dgrid, 1);
+    filters->addWidget(ui.pickerGrid, 1);
     filters->addLayout(buttons);
 
     auto* page = new QVBoxLayout(this);
-    page->addLayout(FormKit::row(
-        {kit.label("Label3", QStringLiteral("时间段：从")), ui.DateTimePicker1,
-         kit.label("Label6", QStringLiteral("到")), ui.DateTimePicker2, RowItem::stretch(),
-         kit.label("Label7", QStringLiteral("请选择药房：")), ui.ComboBox1}));
+    page->addLayout(
+        FormKit::row({kit.label("Label3", QStringLiteral("时间段：从")), ui.startDate,
+                      kit.label("Label6", QStringLiteral("到")), ui.endDate, RowItem::stretch(),
+                      kit.label("Label7", QStringLiteral("请选择药房：")), ui.pharmacy}));
     page->addLayout(filters);
-    page->addWidget(ui.DBGrid2, 1);
+    page->addWidget(ui.linesGrid, 1);
     page->addWidget(kit.statusBar(QStringLiteral("批价未发出药查询")));
     resize(980, 620);
     setFixedSize(size());

@@ -34,23 +34,24 @@ WarehouseStatisticsScreen::WarehouseStatisticsScreen(Database& db, const Variant
       variant_(variant),
       ui_(buildForm()) {
     buildSummary(QuickRep1_, variant_);
-    tongji.shownIn(ui_.DBGrid2, statisticsColumns(variant_)).feeds(QuickRep1_);
+    tongji.shownIn(ui_.statisticsGrid, statisticsColumns(variant_)).feeds(QuickRep1_);
     flow_ = std::make_unique<report::PrintedFlagFlow>(
-        QuickRep1_, report::PrintedFlagFlow::Controls{ui_.print, ui_.preview, ui_.BitBtn2},
+        QuickRep1_,
+        report::PrintedFlagFlow::Controls{ui_.printButton, ui_.previewButton, ui_.closeButton},
         [this] { closeResult(); });
 
-    if (ui_.DBLookupComboBox1) {
-        onEnter(ui_.DBLookupComboBox1, [this] { ui_.start_date->setFocus(); });
-        colourOnFocus(ui_.DBLookupComboBox1);
+    if (ui_.category) {
+        onEnter(ui_.category, [this] { ui_.startDate->setFocus(); });
+        colourOnFocus(ui_.category);
     }
-    onEnter(ui_.start_date, [this] { ui_.end_date->setFocus(); });
-    onEnter(ui_.end_date, [this] { ui_.bitbtnsave->setFocus(); });
-    colourOnFocus(ui_.start_date);
-    colourOnFocus(ui_.end_date);
-    connect(ui_.bitbtnsave, &QPushButton::clicked, this, [this] { bitbtnsaveClick(); });
-    connect(ui_.preview, &QPushButton::clicked, this, [this] { previewClick(); });
-    connect(ui_.print, &QPushButton::clicked, this, [this] { printClick(); });
-    connect(ui_.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    onEnter(ui_.startDate, [this] { ui_.endDate->setFocus(); });
+    onEnter(ui_.endDate, [this] { ui_.countButton->setFocus(); });
+    colourOnFocus(ui_.startDate);
+    colourOnFocus(ui_.endDate);
+    connect(ui_.countButton, &QPushButton::clicked, this, [this] { bitbtnsaveClick(); });
+    connect(ui_.previewButton, &QPushButton::clicked, this, [this] { previewClick(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { printClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 WarehouseStatisticsScreen::~WarehouseStatisticsScreen() = default;
@@ -58,38 +59,38 @@ WarehouseStatisticsScreen::~WarehouseStatisticsScreen() = default;
 void WarehouseStatisticsScreen::FormShow() {
     applyDateDefault(variant_.dates);
     closeResult();
-    if (ui_.DBLookupComboBox1) {
+    if (ui_.category) {
         loadCategories();
     } else {
-        ui_.start_date->setFocus();
+        ui_.startDate->setFocus();
     }
 }
 
 void WarehouseStatisticsScreen::loadCategories() {
     const QStringList categories = db_.query(categoryList(variant_.statistic))->columnTexts(0);
     if (categories.isEmpty()) {
-        for (QWidget* w : std::initializer_list<QWidget*>{ui_.DBLookupComboBox1, ui_.start_date,
-                                                          ui_.end_date, ui_.bitbtnsave}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{ui_.category, ui_.startDate, ui_.endDate,
+                                                          ui_.countButton}) {
             w->setEnabled(false);
         }
         message(QStringLiteral("没有药品类型!"), QStringLiteral("错误信息"), PromptIcon::None);
-        ui_.BitBtn2->setFocus();
+        ui_.closeButton->setFocus();
         return;
     }
-    fillCombo(ui_.DBLookupComboBox1, categories);
-    ui_.DBLookupComboBox1->setCurrentIndex(-1);  // no category chosen: every category
-    ui_.DBLookupComboBox1->setFocus();
+    fillCombo(ui_.category, categories);
+    ui_.category->setCurrentIndex(-1);  // no category chosen: every category
+    ui_.category->setFocus();
 }
 
 void WarehouseStatisticsScreen::closeResult() {
     tongji.clear();
-    ui_.print->setEnabled(false);
-    ui_.preview->setEnabled(false);
+    ui_.printButton->setEnabled(false);
+    ui_.previewButton->setEnabled(false);
 }
 
 void WarehouseStatisticsScreen::bitbtnsaveClick() {
     if (!checkDateRange(RangeComparison::DayTexts, QStringLiteral("统计的起始日期超过了截止日期!"),
-                        QStringLiteral("系统提示"), PromptIcon::None, ui_.start_date)) {
+                        QStringLiteral("系统提示"), PromptIcon::None, ui_.startDate)) {
         return;
     }
     WaitCursor wait;
@@ -102,14 +103,13 @@ void WarehouseStatisticsScreen::bitbtnsaveClick() {
         message(QStringLiteral("数据库打开出错!\n") +
                     (dbError ? dbError->detail() : QString::fromUtf8(e.what())),
                 QStringLiteral("系统错误"), PromptIcon::None);
-        ui_.BitBtn2->setFocus();
+        ui_.closeButton->setFocus();
     }
 }
 
 void WarehouseStatisticsScreen::runStatistics(WaitCursor& wait) {
     closeResult();
-    const QString category =
-        ui_.DBLookupComboBox1 ? ui_.DBLookupComboBox1->currentText() : QString();
+    const QString category = ui_.category ? ui_.category->currentText() : QString();
     const RunValues run{startDay(), endDay(), category};
     if (tongji
             .reset(statistics(db_, variant_.statistic, run.startDay, run.endDay, run.category,
@@ -118,13 +118,13 @@ void WarehouseStatisticsScreen::runStatistics(WaitCursor& wait) {
         wait.restore();
         closeResult();
         message(variant_.noData, QStringLiteral("提示信息"), PromptIcon::None);
-        ui_.BitBtn2->setFocus();
+        ui_.closeButton->setFocus();
         return;
     }
     lastRun_ = run;
-    ui_.print->setEnabled(true);
-    ui_.preview->setEnabled(true);
-    ui_.print->setFocus();
+    ui_.printButton->setEnabled(true);
+    ui_.previewButton->setEnabled(true);
+    ui_.printButton->setFocus();
 }
 
 // The texts of the run the result came from, whatever the pickers show by now.

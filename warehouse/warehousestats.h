@@ -40,15 +40,15 @@ class WarehouseStatisticsScreen : public QueryScreen {
 
   private:
     struct Ui {
-        QGroupBox* GroupBox1;
-        QComboBox* DBLookupComboBox1;  // drug screens only
-        DatePicker* start_date;
-        DatePicker* end_date;
-        QPushButton* bitbtnsave;
-        QPushButton* print;
-        QPushButton* preview;
-        QPushButton* BitBtn2;
-        ResultGrid* DBGrid2;
+        QGroupBox* selectionBox;
+        QComboBox* category;  // drug screens only
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QPushButton* countButton;
+        QPushButton* printButton;
+        QPushButton* previewButton;
+        QPushButton* closeButton;
+        ResultGrid* statisticsGrid;
     };
     Ui buildForm();
     void loadCategories();
