@@ -2,6 +2,7 @@
 
 #include "admin/clientprocedures.h"
 #include "admin/democommand.h"
+#include "admin/installplan.h"
 #include "db/database.h"
 #include "db/dayindexes.h"
 #include "db/schema.h"
@@ -35,11 +36,20 @@ void printUsage(QTextStream& err) {
            "commands:\n"
            "  schema --dialect sqlite|mssql  print the DDL of every table and index\n"
            "  procedures                     print the T-SQL of the stored procedures\n"
-           "  init                           create the missing tables (and on SQL Server the\n"
-           "                                 client's procedures) in the database that\n"
+           "  init [--dry-run [--dialect sqlite|mssql]] [--yes]\n"
+           "                                 create the missing tables (and on SQL Server the\n"
+           "                                 client's procedures and the day expressions'\n"
+           "                                 computed columns and indexes) in the database that\n"
            "                                 orbista.udl names (in the working directory,\n"
            "                                 else ~/.config/orbista-finance, else\n"
-           "                                 /etc/orbista-finance)\n"
+           "                                 /etc/orbista-finance); on SQL Server it asks\n"
+           "                                 before altering a table that exists unless --yes;\n"
+           "                                 --dry-run prints the statements and changes\n"
+           "                                 nothing (with --dialect: for an empty database)\n"
+           "  uninstall --dialect sqlite|mssql\n"
+           "                                 print the statements that remove what init adds\n"
+           "                                 besides tables (procedures, day indexes, computed\n"
+           "                                 columns)\n"
            "  check                          list the tables, columns and procedures that\n"
            "                                 database lacks; prints \"ok\" when none\n"
            "                                 (day indexes it lacks follow as advice)\n"
@@ -111,47 +121,75 @@ bool openFromUdl(Database& db, QTextStream& err,
     }
 }
 
-// Creates each table the database lacks, with its indexes, all in one transaction. Tables that
-// exist are left as they are, also when they lack columns (check lists those).
-int initSchema(QTextStream& out, QTextStream& err) {
-    Database db;
-    if (!openFromUdl(db, err, Database::MissingFile::Create)) {
+struct InitOptions {
+    bool dryRun = false;
+    bool yes = false;
+    std::optional<Dialect> dialect;  // with --dry-run: the plan for an empty database of it
+};
+
+// "--dry-run", "--yes" and, with --dry-run only, "--dialect NAME"; nothing else.
+std::optional<InitOptions> initOptions(const QStringList& options) {
+    InitOptions init;
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        if (options[i] == u"--dry-run" && !init.dryRun) {
+            init.dryRun = true;
+        } else if (options[i] == u"--yes" && !init.yes) {
+            init.yes = true;
+        } else if (options[i] == u"--dialect" && i + 1 < options.size() && !init.dialect) {
+            init.dialect = dialectNamed(options[++i]);
+            if (!init.dialect) {
+                return std::nullopt;
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (init.dialect && !init.dryRun) {
+        return std::nullopt;
+    }
+    return init;
+}
+
+// Creates each table the database lacks, with its indexes, and adds what the tables that
+// exist lack, all in one transaction; then, on SQL Server, the client's procedures. Tables
+// that exist are left as they are, also when they lack columns (check lists those).
+int initSchema(const QStringList& arguments, QTextStream& out, QTextStream& err, QTextStream* in) {
+    const std::optional<InitOptions> options = initOptions(arguments);
+    if (!options) {
+        printUsage(err);
         return kUsage;
     }
-    QStringList created;
+    if (options->dialect) {
+        out << script(*options->dialect, installPlan(*options->dialect, {}).statements());
+        return kDone;
+    }
+    Database db;
+    // A dry run never makes a file.
+    if (!openFromUdl(
+            db, err,
+            options->dryRun ? Database::MissingFile::Refuse : Database::MissingFile::Create)) {
+        return kUsage;
+    }
+    InstallPlan plan;
     try {
-        const schema::Catalog catalog = schema::readCatalog(db);
+        plan = installPlan(db.dialect(), schema::readCatalog(db));
+        if (options->dryRun) {
+            out << script(db.dialect(), plan.statements());
+            return kDone;
+        }
+        if (!consentToAlter(plan, db.dialect(), options->yes, out, err, in)) {
+            return kFailed;
+        }
         Transaction guard(db);
-        for (const schema::TableDef& table : schema::tables()) {
-            if (catalog.columnsByTable.contains(table.name.toLower())) {
-                // Our own SQLite file also gets indexes added since it was made; a hospital's
-                // server tables are the DBA's to index, except the day expressions no index
-                // of theirs can serve.
-                const QStringList indexes =
-                    db.dialect() == Dialect::Sqlite
-                        ? schema::createIndexStatements(table, db.dialect(),
-                                                        schema::Creation::IfMissing)
-                        : schema::dayIndexStatements(db.dialect(), schema::Creation::IfMissing,
-                                                     table.name);
-                for (const QString& index : indexes) {
-                    db.execute(index);
-                }
-                continue;
-            }
-            db.execute(
-                schema::createTableStatement(table, db.dialect(), schema::Creation::IfMissing));
-            for (const QString& index :
-                 schema::createIndexStatements(table, db.dialect(), schema::Creation::IfMissing)) {
-                db.execute(index);
-            }
-            created.append(table.name);
+        for (const QString& statement : plan.createTables + plan.alterTables) {
+            db.execute(statement);
         }
         guard.commit();
-        if (db.dialect() == Dialect::SqlServer) {
+        for (const QString& statement : plan.procedures) {
+            db.execute(statement);
+        }
+        if (!plan.procedures.isEmpty()) {
             for (const StoredProcedure& p : storedProcedures()) {
-                db.execute(QStringLiteral("IF OBJECT_ID(N'%1', N'P') IS NOT NULL DROP PROCEDURE %1")
-                               .arg(p.name));
-                db.execute(p.tsql);
                 out << "created procedure " << p.name << '\n';
             }
         }
@@ -159,14 +197,25 @@ int initSchema(QTextStream& out, QTextStream& err) {
         err << error.message() << '\n';
         return kFailed;
     }
-    for (const QString& name : created) {
+    for (const QString& name : plan.createdTables) {
         out << "created table " << name << '\n';
     }
-    if (created.isEmpty()) {
+    if (plan.createdTables.isEmpty()) {
         out << "all " << schema::tables().size() << " tables exist; nothing created\n";
     } else {
-        out << created.size() << " of " << schema::tables().size() << " tables created\n";
+        out << plan.createdTables.size() << " of " << schema::tables().size()
+            << " tables created\n";
     }
+    return kDone;
+}
+
+int printUninstall(const QStringList& options, QTextStream& out, QTextStream& err) {
+    const std::optional<Dialect> dialect = dialectOption(options);
+    if (!dialect) {
+        printUsage(err);
+        return kUsage;
+    }
+    out << script(*dialect, uninstallStatements(*dialect));
     return kDone;
 }
 
@@ -207,10 +256,11 @@ void addCommand(const QString& name, const QString& usage, Command command) {
 int run(const QStringList& arguments) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return run(arguments, out, err);
+    QTextStream in(stdin);
+    return run(arguments, out, err, &in);
 }
 
-int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err, QTextStream* in) {
     registerClientProcedures();
     const QString command = arguments.value(1);
     const QStringList options = arguments.mid(2);
@@ -225,8 +275,10 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     } else if (command == QLatin1String("procedures") && options.isEmpty()) {
         out << storedProceduresScript();
         code = kDone;
-    } else if (command == QLatin1String("init") && options.isEmpty()) {
-        code = initSchema(out, err);
+    } else if (command == QLatin1String("init")) {
+        code = initSchema(options, out, err, in);
+    } else if (command == QLatin1String("uninstall")) {
+        code = printUninstall(options, out, err);
     } else if (command == QLatin1String("check") && options.isEmpty()) {
         code = checkSchema(out, err);
     } else if (command == QLatin1String("demo")) {

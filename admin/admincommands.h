@@ -16,7 +16,9 @@ void addCommand(const QString& name, const QString& usage, Command command);
 // and messages on stderr; returns the exit code: 0 done, 1 failed or gaps found, 2 usage or
 // no usable data-link file.
 int run(const QStringList& arguments);
-// The same, writing to the given streams.
-int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
+// The same, writing to the given streams and reading answers (init's question) from `in`; no
+// `in` answers no.
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err,
+        QTextStream* in = nullptr);
 
 }  // namespace orbista::admin

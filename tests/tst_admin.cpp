@@ -1,7 +1,9 @@
 #include "admin/admincommands.h"
+#include "admin/installplan.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "tests/testsupport.h"
+#include "tests/tsqlchecker.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +56,13 @@ class AdminTest : public QObject {
     void indexesPrintsTheDayIndexesOfEachDialect_data();
     void indexesPrintsTheDayIndexesOfEachDialect();
     void proceduresPrintsTheTsqlBodies();
+    void dryRunPrintsThePlanAndChangesNothing();
+    void dryRunNeverMakesAFile();
+    void serverScriptsPassTheGrammarCheck_data();
+    void serverScriptsPassTheGrammarCheck();
+    void serverTablesThatExistAreOnlyAltered();
+    void alteringServerTablesNeedsConsent_data();
+    void alteringServerTablesNeedsConsent();
 
   private:
     void writeUdl(const QByteArray& content);
@@ -183,6 +192,113 @@ void AdminTest::proceduresPrintsTheTsqlBodies() {
     QVERIFY(printed.out.contains(QStringLiteral("\nGO\n")));
 }
 
+// The statements init would run, for the database orbista.udl names; nothing runs.
+void AdminTest::dryRunPrintsThePlanAndChangesNothing() {
+    test::writeSqliteUdl(dir_->path(), QStringLiteral("orbista.db"));
+    execute(QStringLiteral("create table mz_total (name varchar(20), toatl decimal(19,4))"));
+    const Outcome planned = runAdmin({QStringLiteral("init"), QStringLiteral("--dry-run")});
+    QCOMPARE(planned.code, 0);
+    QVERIFY2(planned.err.isEmpty(), qPrintable(planned.err));
+    QVERIFY(planned.out.contains(QStringLiteral("create table if not exists mz_cost (")));
+    QVERIFY(planned.out.contains(
+        QStringLiteral("create index if not exists ix_mz_cost_fydate_day10 on mz_cost")));
+    QVERIFY2(!planned.out.contains(QStringLiteral("create table if not exists mz_total")),
+             "an existing table is never created again");
+
+    const Outcome checked = runAdmin({QStringLiteral("check")});
+    QVERIFY2(checked.out.contains(QStringLiteral("missing table mz_cost")),
+             qPrintable(checked.out));
+}
+
+void AdminTest::dryRunNeverMakesAFile() {
+    test::writeSqliteUdl(dir_->path(), QStringLiteral("orbista.db"));
+    const Outcome planned = runAdmin({QStringLiteral("init"), QStringLiteral("--dry-run")});
+    QCOMPARE(planned.code, 2);
+    QVERIFY(!QFile::exists(QStringLiteral("orbista.db")));
+}
+
+void AdminTest::serverScriptsPassTheGrammarCheck_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("init --dry-run") << QStringList{"init", "--dry-run", "--dialect", "mssql"}
+                                    << "alter table mz_cost add fydate_varchar10_20 as "
+                                       "convert(varchar(10),fydate,20) persisted";
+    QTest::newRow("uninstall") << QStringList{"uninstall", "--dialect", "mssql"}
+                               << "alter table mz_cost drop column fydate_varchar10_20";
+}
+
+// What an administrator reviews before running it on the hospital's server is T-SQL the
+// server takes, batch by batch.
+void AdminTest::serverScriptsPassTheGrammarCheck() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const Outcome printed = runAdmin(arguments);
+    QCOMPARE(printed.code, 0);
+    QVERIFY2(printed.out.contains(expected), qPrintable(printed.out.left(2000)));
+    if (const QString why = test::checkerUnavailable(); !why.isEmpty()) {
+        QSKIP(qPrintable(why));
+    }
+    QStringList batches = printed.out.split(QStringLiteral("\nGO\n"), Qt::SkipEmptyParts);
+    for (QString& batch : batches) {
+        batch = batch.trimmed();
+    }
+    batches.removeAll(QString());
+    const test::TsqlCheck check = test::checkStatements(batches);
+    QVERIFY2(check.exitCode == 0, qPrintable(check.output));
+}
+
+// On a server whose tables exist, init adds only the day expressions' columns and indexes to
+// them, and creates what is missing.
+void AdminTest::serverTablesThatExistAreOnlyAltered() {
+    schema::Catalog catalog;
+    catalog.columnsByTable.insert(QStringLiteral("mz_cost"), {QStringLiteral("fydate")});
+    const admin::InstallPlan plan = admin::installPlan(Dialect::SqlServer, catalog);
+    QVERIFY(!plan.createdTables.contains(QStringLiteral("mz_cost")));
+    QVERIFY(plan.createdTables.contains(QStringLiteral("zy_cost")));
+    QVERIFY(!plan.alterTables.isEmpty());
+    for (const QString& statement : plan.alterTables) {
+        QVERIFY2(statement.contains(QStringLiteral(" mz_cost")), qPrintable(statement));
+        QVERIFY2(!statement.contains(QStringLiteral("create table")), qPrintable(statement));
+    }
+    QVERIFY(!plan.procedures.isEmpty());
+}
+
+void AdminTest::alteringServerTablesNeedsConsent_data() {
+    QTest::addColumn<bool>("sqlServer");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("consented");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("server, answered y") << true << false << "y\n" << true << true;
+    QTest::newRow("server, answered yes") << true << false << "YES\n" << true << true;
+    QTest::newRow("server, answered n") << true << false << "n\n" << false << true;
+    QTest::newRow("server, no answer") << true << false << "" << false << true;
+    QTest::newRow("server, --yes") << true << true << "" << true << false;
+    QTest::newRow("our SQLite file") << false << false << "" << true << false;
+}
+
+void AdminTest::alteringServerTablesNeedsConsent() {
+    QFETCH(bool, sqlServer);
+    QFETCH(bool, yes);
+    QFETCH(QString, answer);
+    QFETCH(bool, consented);
+    QFETCH(bool, asked);
+    schema::Catalog catalog;
+    catalog.columnsByTable.insert(QStringLiteral("mz_cost"), {QStringLiteral("fydate")});
+    const Dialect dialect = sqlServer ? Dialect::SqlServer : Dialect::Sqlite;
+    const admin::InstallPlan plan = admin::installPlan(dialect, catalog);
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    QTextStream in(&answer);
+    QCOMPARE(admin::consentToAlter(plan, dialect, yes, outStream, errStream, &in), consented);
+    outStream.flush();
+    errStream.flush();
+    QCOMPARE(out.contains(QStringLiteral("Alter the existing tables? [y/N]")), asked);
+    QCOMPARE(err.contains(QStringLiteral("nothing changed")), !consented);
+}
+
 void AdminTest::checkNamesADroppedColumn_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("column");
@@ -256,6 +372,10 @@ void AdminTest::badCommandLinesGetTheUsage_data() {
     QTest::newRow("schema, unknown dialect") << QStringList{"schema", "--dialect", "oracle"};
     QTest::newRow("schema, dialect missing") << QStringList{"schema", "--dialect"};
     QTest::newRow("init with options") << QStringList{"init", "--force"};
+    QTest::newRow("init, dialect without dry run") << QStringList{"init", "--dialect", "mssql"};
+    QTest::newRow("init, unknown dialect")
+        << QStringList{"init", "--dry-run", "--dialect", "oracle"};
+    QTest::newRow("uninstall without dialect") << QStringList{"uninstall"};
     QTest::newRow("check with options") << QStringList{"check", "now"};
 }
 
