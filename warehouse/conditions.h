@@ -1,7 +1,5 @@
 #pragma once
 
-#include "screenkit/screenregistry.h"
-
 #include <QColor>
 #include <QList>
 
