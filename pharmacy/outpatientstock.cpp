@@ -81,7 +81,7 @@ void Tfrm_kucuntotal::btn_LClick() {
                    ui_.DBLookupComboBox1->currentText()};
     guarded([&] {
         chaxun.clear();
-        if (chaxun.reset(db_.query(stock(f))).isEmpty()) {
+        if (chaxun.reset(run(db_, f)).isEmpty()) {
             simpleMessage(QStringLiteral("没有符合条件的数据!"));
             chaxun.clear();
         }
@@ -93,7 +93,10 @@ void Tfrm_kucuntotal::btn_LClick() {
 void Tfrm_kucuntotal::BitBtn1Click() {
     guarded([this] {
         chaxun.clear();
-        chaxun.reset(db_.query(shortage(pharmacyCode_)));
+        Filter f;
+        f.pharmacy = pharmacyCode_;
+        f.belowAlarm = true;
+        chaxun.reset(run(db_, f));
         shortage_ = true;
     });
 }

@@ -53,34 +53,22 @@ void fillStockList(ReportLayout& r, const QString& title, const QString& conditi
 }
 
 QList<Printout> printouts() {
-    QList<FilterSpec> filters = periodFilters();
-    filters.append({QStringLiteral("pym"), QStringLiteral("拼音码前缀")});
-    filters.append({QStringLiteral("bigtype"), QStringLiteral("药品大类")});
-    filters.append(
-        FilterSpec::choice(QStringLiteral("shortage"), QStringLiteral("1 库存量不足药品, 0 全部"),
-                           QStringLiteral("0"), {QStringLiteral("0"), QStringLiteral("1")}));
-    return {{QStringLiteral("QuickRep1"), filters, [](Database& db, const FilterValues& v) {
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
                  const QString prefix = QStringLiteral("门诊药房");
                  auto print = std::make_unique<PrintJob>();
                  buildStockList(print->layout());
-                 std::unique_ptr<ResultSet> rows;
-                 if (v.value(QStringLiteral("shortage")) == u"1") {
+                 if (f.belowAlarm) {
                      fillStockList(print->layout(),
                                    prefix + QStringLiteral("库存量不足药品查询清单"), {});
-                     rows = db.query(shortage(QStringLiteral("01")));
                  } else {
-                     const QString pym = v.value(QStringLiteral("pym"));
-                     const QString category = v.value(QStringLiteral("bigtype"));
-                     const Filter f{QStringLiteral("01"), !pym.isEmpty(), pym, !category.isEmpty(),
-                                    category};
                      const QString condition = f.byCategory && !f.byPym && !f.category.isEmpty()
                                                    ? QStringLiteral("药品大类: ") + f.category
                                                    : QString();
                      fillStockList(print->layout(), prefix + QStringLiteral("药品库存量查询清单"),
                                    condition);
-                     rows = db.query(stock(f));
                  }
-                 if (print->bind(std::move(rows)).isEmpty()) {
+                 if (print->bind(run(db, f)).isEmpty()) {
                      print->refuse(QStringLiteral("没有符合条件的数据!"));
                  }
                  return print;

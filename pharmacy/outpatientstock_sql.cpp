@@ -1,5 +1,7 @@
 #include "pharmacy/outpatientstock_sql.h"
 
+#include "db/database.h"
+
 namespace orbista::outpatientstock {
 
 Statement categoryList() {
@@ -45,6 +47,51 @@ QueryUnit queryUnit() {
             {},
             // The whole stock of the outpatient pharmacy: the list has no period.
             [](const QString&, const QString&) { return stock({QStringLiteral("01")}); }};
+}
+
+namespace {
+
+// A typed condition counts when it is not empty.
+FilterField<Filter> conditionField(const QString& name, const QString& meaning, bool Filter::*on,
+                                   QString Filter::*typed) {
+    return {{name, meaning}, [on, typed](Filter& f, const QString& v) {
+                f.*typed = v;
+                f.*on = !v.isEmpty();
+            }};
+}
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        const QList<FilterSpec> period = periodFilters();
+        return FilterTable<Filter>(
+            {{period[0], [](Filter&, const QString&) {}},
+             {period[1], [](Filter&, const QString&) {}},
+             conditionField(QStringLiteral("pym"), QStringLiteral("拼音码前缀"), &Filter::byPym,
+                            &Filter::pym),
+             conditionField(QStringLiteral("bigtype"), QStringLiteral("药品大类"),
+                            &Filter::byCategory, &Filter::category),
+             choiceField<Filter, bool>(
+                 QStringLiteral("shortage"), QStringLiteral("1 库存量不足药品, 0 全部"),
+                 QStringLiteral("0"), {{QStringLiteral("0"), false}, {QStringLiteral("1"), true}},
+                 &Filter::belowAlarm)});
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    Filter f = filterTable().from(values);
+    f.pharmacy = QStringLiteral("01");  // the printout lists the outpatient pharmacy
+    return f;
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return db.query(filter.belowAlarm ? shortage(filter.pharmacy) : stock(filter));
 }
 
 }  // namespace orbista::outpatientstock

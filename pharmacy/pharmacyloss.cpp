@@ -84,7 +84,7 @@ void Tfrm_yfyp_bsquery::btn_findClick() {
     f.day = startDay();
     guarded([&] {
         adq_chaxun.clear();
-        adq_chaxun.reset(db_.query(losses(f)));
+        adq_chaxun.reset(run(db_, f));
         QMap<QString, QString> used{{QStringLiteral("bigtype"), f.category},
                                     {QStringLiteral("addr"), f.origin}};
         if (f.byDay) {

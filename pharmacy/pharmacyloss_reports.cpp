@@ -64,17 +64,12 @@ void fillLossList(ReportLayout& r, const QString& pharmacyWord) {
 }
 
 QList<Printout> printouts() {
-    QList<FilterSpec> filters = periodFilters();
-    filters.append({QStringLiteral("bigtype"), QStringLiteral("药品大类前缀")});
-    filters.append({QStringLiteral("addr"), QStringLiteral("产地前缀")});
-    return {{QStringLiteral("QuickRep1"), filters, [](Database& db, const FilterValues& v) {
-                 const QString day = v.value(QStringLiteral("start"));
-                 const Filter f{v.value(QStringLiteral("bigtype")), v.value(QStringLiteral("addr")),
-                                !day.isEmpty(), day};
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
                  auto print = std::make_unique<PrintJob>();
                  buildLossList(print->layout());
                  fillLossList(print->layout(), QStringLiteral("药房"));
-                 if (print->bind(db.query(losses(f))).isEmpty()) {
+                 if (print->bind(run(db, f)).isEmpty()) {
                      print->refuse(QStringLiteral("没有符合条件的报损记录"));
                  }
                  return print;

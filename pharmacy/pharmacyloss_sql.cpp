@@ -1,5 +1,6 @@
 #include "pharmacy/pharmacyloss_sql.h"
 
+#include "db/database.h"
 #include "db/dayrange.h"
 
 namespace orbista::pharmacyloss {
@@ -45,6 +46,39 @@ QueryUnit queryUnit() {
             {},
             // Every record of the pharmacy: the window opens with no condition checked.
             [](const QString&, const QString&) { return losses({}); }};
+}
+
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        const QList<FilterSpec> period = periodFilters();
+        return FilterTable<Filter>(
+            {{period[0],
+              [](Filter& f, const QString& v) {
+                  f.byDay = !v.isEmpty();
+                  f.day = v;
+              }},
+             {period[1], [](Filter&, const QString&) {}},
+             textField(QStringLiteral("bigtype"), QStringLiteral("药品大类前缀"),
+                       &Filter::category),
+             textField(QStringLiteral("addr"), QStringLiteral("产地前缀"), &Filter::origin)});
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return db.query(losses(filter));
 }
 
 }  // namespace orbista::pharmacyloss

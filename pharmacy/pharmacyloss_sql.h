@@ -1,9 +1,12 @@
 #pragma once
 
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
 #include "db/statement.h"
 
 #include <QString>
+
+#include <memory>
 
 namespace orbista::pharmacyloss {
 
@@ -14,7 +17,14 @@ struct Filter {
     QString origin;
     bool byDay = false;
     QString day;  // "yyyy-mm-dd"
+
+    // From the values the printout takes (filterSpecs()): the day is "start", counting when
+    // given; the category is "bigtype", the origin "addr".
+    static Filter from(const FilterValues& values);
 };
+// The values the printout takes: the period, of which only the start day is read, then
+// "bigtype" and "addr".
+QList<FilterSpec> filterSpecs();
 
 // The category names of both drug catalogues, by code.
 Statement categoryList();
@@ -23,6 +33,8 @@ Statement originList();
 // The loss records (yf_bs) of pharmacy "01" that meet the filter, by loss date, category,
 // origin and drug code.
 Statement losses(const Filter& filter);
+// What the screen lists and the printout prints: the losses under the filter.
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 
 QueryUnit queryUnit();
 

@@ -70,7 +70,7 @@ void Tfrmzy_kucuntotal::btn_LClick() {
                    ui_.DBLookupComboBox1->currentText()};
     guarded([&] {
         chaxun.clear();
-        if (chaxun.reset(db_.query(stock(f))).isEmpty()) {
+        if (chaxun.reset(run(db_, f)).isEmpty()) {
             simpleMessage(QStringLiteral("没有符合条件的数据!"));
             chaxun.clear();
             return;

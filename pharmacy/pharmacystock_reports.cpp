@@ -40,17 +40,12 @@ void fillStockList(ReportLayout& r) {
 }
 
 QList<Printout> printouts() {
-    QList<FilterSpec> filters = periodFilters();
-    filters.append({QStringLiteral("pym"), QStringLiteral("拼音码或药品编码前缀")});
-    filters.append({QStringLiteral("bigtype"), QStringLiteral("药品大类前缀")});
-    return {{QStringLiteral("QuickRep1"), filters, [](Database& db, const FilterValues& v) {
-                 const Filter f{v.contains(QStringLiteral("pym")), v.value(QStringLiteral("pym")),
-                                v.contains(QStringLiteral("bigtype")),
-                                v.value(QStringLiteral("bigtype"))};
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
                  auto print = std::make_unique<PrintJob>();
                  buildStockList(print->layout());
                  fillStockList(print->layout());
-                 if (print->bind(db.query(stock(f))).isEmpty()) {
+                 if (print->bind(run(db, f)).isEmpty()) {
                      print->refuse(QStringLiteral("没有符合条件的数据!"));
                  }
                  return print;

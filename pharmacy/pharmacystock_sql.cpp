@@ -1,5 +1,7 @@
 #include "pharmacy/pharmacystock_sql.h"
 
+#include "db/database.h"
+
 namespace orbista::pharmacystock {
 
 Statement categoryList() {
@@ -37,6 +39,42 @@ QueryUnit queryUnit() {
             {},
             // The whole stock: the list has no period.
             [](const QString&, const QString&) { return stock({}); }};
+}
+
+namespace {
+
+const QString kPym = QStringLiteral("pym");
+const QString kCategory = QStringLiteral("bigtype");
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        const QList<FilterSpec> period = periodFilters();
+        return FilterTable<Filter>(
+            {{period[0], [](Filter&, const QString&) {}},
+             {period[1], [](Filter&, const QString&) {}},
+             textField(kPym, QStringLiteral("拼音码或药品编码前缀"), &Filter::pym),
+             textField(kCategory, QStringLiteral("药品大类前缀"), &Filter::category)});
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    Filter f = filterTable().from(values);
+    // Unlike the screen's boxes, a value given empty is still a condition: an empty category
+    // prefix leaves out the drugs that have no category.
+    f.byPym = values.contains(kPym);
+    f.byCategory = values.contains(kCategory);
+    return f;
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return db.query(stock(filter));
 }
 
 }  // namespace orbista::pharmacystock

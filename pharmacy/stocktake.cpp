@@ -87,19 +87,20 @@ void Tfrm_pchaxun::showSheet(bool preview) {
         simpleMessage(kNoCategory);
         return;
     }
-    const QString day = startDay();
+    // The pharmacy is the one the lines were last listed for.
+    const Filter filter{pharmacy_, category, startDay()};
     guarded([&] {
         adq_pc_rep.clear();
-        if (adq_pc_rep.reset(sheet(db_, pharmacy_, category, day)).isEmpty()) {
+        if (adq_pc_rep.reset(run(db_, filter)).isEmpty()) {
             adq_pc_rep.clear();
             simpleMessage(kNothing);
             return;
         }
         fillSheet(QuickRep1_);
         QuickRep1_.setRecordContext(QStringLiteral("Tfrm_pchaxun"), QStringLiteral("QuickRep1"),
-                                    {{QStringLiteral("start"), day},
-                                     {QStringLiteral("depa"), pharmacy_},
-                                     {QStringLiteral("bigtype"), category}});
+                                    {{QStringLiteral("start"), filter.day},
+                                     {QStringLiteral("depa"), filter.pharmacy},
+                                     {QStringLiteral("bigtype"), filter.category}});
         if (preview) {
             report::previewReport(this, QuickRep1_);
         } else {

@@ -100,21 +100,12 @@ void fillSheet(ReportLayout& r) {
 }
 
 QList<Printout> printouts() {
-    QList<FilterSpec> filters = periodFilters();
-    filters.append(FilterSpec::choice(
-        QStringLiteral("depa"), QStringLiteral("药房代码：01 门诊西药房, 02 门诊中药房"),
-        QStringLiteral("01"), {QStringLiteral("01"), QStringLiteral("02")}));
-    filters.append(
-        {QStringLiteral("bigtype"), QStringLiteral("药品大类"), QStringLiteral("抗生素")});
-    return {{QStringLiteral("QuickRep1"), filters, [](Database& db, const FilterValues& v) {
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
                  auto print = std::make_unique<PrintJob>();
                  buildSheet(print->layout());
                  fillSheet(print->layout());
-                 if (print
-                         ->bind(sheet(db, v.value(QStringLiteral("depa"), QStringLiteral("01")),
-                                      v.value(QStringLiteral("bigtype"), QStringLiteral("抗生素")),
-                                      v.value(QStringLiteral("start"))))
-                         .isEmpty()) {
+                 if (print->bind(run(db, f)).isEmpty()) {
                      print->refuse(kNothing);
                  }
                  return print;

@@ -53,4 +53,36 @@ QueryUnit queryUnit() {
             }};
 }
 
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        const QList<FilterSpec> period = periodFilters();
+        return FilterTable<Filter>(
+            {{period[0], [](Filter& f, const QString& v) { f.day = v; }},
+             {period[1], [](Filter&, const QString&) {}},
+             {FilterSpec::choice(
+                  QStringLiteral("depa"), QStringLiteral("药房代码：01 门诊西药房, 02 门诊中药房"),
+                  QStringLiteral("01"), {QStringLiteral("01"), QStringLiteral("02")}),
+              [](Filter& f, const QString& v) { f.pharmacy = v; }},
+             {{QStringLiteral("bigtype"), QStringLiteral("药品大类"), QStringLiteral("抗生素")},
+              [](Filter& f, const QString& v) { f.category = v; }}});
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return sheet(db, filter.pharmacy, filter.category, filter.day);
+}
+
 }  // namespace orbista::stocktake

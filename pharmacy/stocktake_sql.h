@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
 
 #include <QString>
@@ -23,6 +24,22 @@ Statement countedLines(const QString& pharmacy, const QString& category, const Q
 // The stock-take sheet from pr_yfpc_rep: counted, book, surplus and shortfall per line.
 std::unique_ptr<ResultSet> sheet(Database& db, const QString& pharmacy, const QString& category,
                                  const QString& day);
+
+// The pharmacy, category and day whose stock-take sheet is printed.
+struct Filter {
+    QString pharmacy;  // its code, "01" or "02"
+    QString category;  // the whole name
+    QString day;       // "yyyy-mm-dd"
+
+    // From the values the printout takes (filterSpecs()): the pharmacy is "depa", the
+    // category "bigtype", the day "start".
+    static Filter from(const FilterValues& values);
+};
+// The values the printout takes: the period, of which only the start day is read, then
+// "depa" (default "01") and "bigtype" (default "抗生素").
+QList<FilterSpec> filterSpecs();
+// What the screen and the printout print: the sheet under the filter.
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 
 QueryUnit queryUnit();
 

@@ -29,11 +29,4 @@ void focusFirstEnabled(std::initializer_list<QWidget*> next) {
     }
 }
 
-QList<FilterSpec> goodsConditionFilters() {
-    return {{QStringLiteral("pym"), QStringLiteral("药品拼音码（前缀）；空为不限")},
-            {QStringLiteral("name"), QStringLiteral("药品名称（前缀）；空为不限")},
-            {QStringLiteral("dalei"), QStringLiteral("药品大类（前缀）；空为不限")},
-            {QStringLiteral("code"), QStringLiteral("药品编码（前缀）；空为不限")}};
-}
-
 }  // namespace orbista

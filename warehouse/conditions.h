@@ -1,7 +1,5 @@
 #pragma once
 
-#include "screenkit/screenregistry.h"
-
 #include <QColor>
 #include <QList>
 
@@ -23,9 +21,5 @@ QCheckBox* conditionBox(QWidget* parent, const char* objectName, const QString& 
 void enableWith(QCheckBox* box, const QList<QWidget*>& inputs);
 // Enter in a condition moves the focus to the first of `next` that is enabled (none: stays).
 void focusFirstEnabled(std::initializer_list<QWidget*> next);
-
-// The drug conditions a printout of the loss or stock-take list takes ("pym", "name", "dalei",
-// "code"), each a prefix, empty for any.
-QList<FilterSpec> goodsConditionFilters();
 
 }  // namespace orbista

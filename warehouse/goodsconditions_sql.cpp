@@ -29,17 +29,27 @@ void appendConditions(Statement& s, const GoodsConditions& c, const ConditionLin
     condition(c.byCode, lines.code, QStringLiteral(":a4"), c.code);
 }
 
-GoodsConditions conditionsOf(const QMap<QString, QString>& values) {
-    GoodsConditions c;
-    c.pym = values.value(kPym);
-    c.byPym = !c.pym.isEmpty();
-    c.name = values.value(kName);
-    c.byName = !c.name.isEmpty();
-    c.category = values.value(kCategory);
-    c.byCategory = !c.category.isEmpty();
-    c.code = values.value(kCode);
-    c.byCode = !c.code.isEmpty();
-    return c;
+namespace {
+
+FilterField<GoodsConditions> conditionField(const QString& name, const QString& meaning,
+                                            bool GoodsConditions::*on,
+                                            QString GoodsConditions::*typed) {
+    return {{name, meaning}, [on, typed](GoodsConditions& c, const QString& v) {
+                c.*typed = v;
+                c.*on = !v.isEmpty();
+            }};
+}
+
+}  // namespace
+
+QList<FilterField<GoodsConditions>> conditionFields() {
+    using C = GoodsConditions;
+    return {
+        conditionField(kPym, QStringLiteral("药品拼音码（前缀）；空为不限"), &C::byPym, &C::pym),
+        conditionField(kName, QStringLiteral("药品名称（前缀）；空为不限"), &C::byName, &C::name),
+        conditionField(kCategory, QStringLiteral("药品大类（前缀）；空为不限"), &C::byCategory,
+                       &C::category),
+        conditionField(kCode, QStringLiteral("药品编码（前缀）；空为不限"), &C::byCode, &C::code)};
 }
 
 QMap<QString, QString> recordedConditions(const GoodsConditions& c) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/queryfilter.h"
 #include "db/statement.h"
 
 #include <QMap>
@@ -37,9 +38,20 @@ struct ConditionLines {
 // Appends the checked conditions to the statement, each typed value bound as its pattern.
 void appendConditions(Statement& s, const GoodsConditions& c, const ConditionLines& lines);
 
-// The conditions of a printout's values ("pym", "name", "dalei", "code"): a condition is on
-// when its value is given.
-GoodsConditions conditionsOf(const QMap<QString, QString>& values);
+// The four conditions as a printout's values ("pym", "name", "dalei", "code"), each a prefix,
+// empty for any: a condition is on when its value is given.
+QList<FilterField<GoodsConditions>> conditionFields();
+// The same, landing in the conditions of a screen's filter built on them.
+template <typename Filter>
+QList<FilterField<Filter>> goodsConditionFields() {
+    QList<FilterField<Filter>> fields;
+    for (const FilterField<GoodsConditions>& c : conditionFields()) {
+        fields << FilterField<Filter>{
+            c.described, [apply = c.apply](Filter& f, const QString& v) { apply(f, v); }};
+    }
+    return fields;
+}
+
 // The checked conditions under the same names, as a print is recorded with them.
 QMap<QString, QString> recordedConditions(const GoodsConditions& c);
 

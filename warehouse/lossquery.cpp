@@ -129,7 +129,7 @@ void Tfrm_cx_bs::bitbtnsaveClick() {
 
 void Tfrm_cx_bs::search() {
     const Filter filter = currentFilter();
-    if (kucun.reset(db_.query(losses(filter))).isEmpty()) {
+    if (kucun.reset(run(db_, filter)).isEmpty()) {
         closeResult();
         message(QStringLiteral("没有要查询的报损药品!"), QStringLiteral("提示信息"),
                 PromptIcon::None);

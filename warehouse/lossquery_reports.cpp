@@ -3,7 +3,6 @@
 #include "common/session.h"
 #include "db/database.h"
 #include "report/reportlayout.h"
-#include "warehouse/conditions.h"
 
 #include <QDate>
 
@@ -72,14 +71,12 @@ void fillLossList(ReportLayout& r, const QString& hospitalName) {
 }
 
 QList<Printout> printouts() {
-    const QList<FilterSpec> filters = periodFilters() + goodsConditionFilters();
-    return {{QStringLiteral("QuickRep1"), filters, [](Database& db, const FilterValues& v) {
-                 const Filter f{warehouse::conditionsOf(v), true, v.value(QStringLiteral("start")),
-                                v.value(QStringLiteral("end"))};
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
                  auto print = std::make_unique<PrintJob>();
                  buildLossList(print->layout());
                  fillLossList(print->layout(), Session::current().hospitalName);
-                 if (print->bind(db.query(losses(f))).isEmpty()) {
+                 if (print->bind(run(db, f)).isEmpty()) {
                      print->refuse(kNoLosses);
                  }
                  return print;

@@ -1,5 +1,7 @@
 #include "warehouse/lossquery_sql.h"
 
+#include "db/database.h"
+
 namespace orbista::lossquery {
 
 Statement categoryList() {
@@ -39,6 +41,30 @@ QueryUnit queryUnit() {
             },
             {},
             period};
+}
+
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table(periodFields(&Filter::startDay, &Filter::endDay) +
+                                           warehouse::goodsConditionFields<Filter>());
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    Filter f = filterTable().from(values);
+    f.byDate = true;  // a printout always covers its period
+    return f;
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return db.query(losses(filter));
 }
 
 }  // namespace orbista::lossquery

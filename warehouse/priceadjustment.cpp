@@ -152,7 +152,7 @@ void Tfrm_tjpd::bitbtnsaveClick() {
 
 void Tfrm_tjpd::listLines() {
     const Filter filter = currentFilter();
-    if (kucun.reset(db_.query(adjustmentLines(filter))).isEmpty()) {
+    if (kucun.reset(run(db_, filter)).isEmpty()) {
         kucun.clear();
         message(QStringLiteral("没有符合条件的数据!"), QStringLiteral("提示信息"),
                 PromptIcon::None);

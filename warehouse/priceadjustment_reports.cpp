@@ -3,7 +3,6 @@
 #include "common/session.h"
 #include "db/database.h"
 #include "report/reportlayout.h"
-#include "warehouse/conditions.h"
 
 #include <QDate>
 
@@ -100,15 +99,13 @@ void fillStockTakeSheet(ReportLayout& r, const QString& hospitalName, const QStr
 }
 
 QList<Printout> printouts() {
-    const QList<FilterSpec> filters = periodFilters() + goodsConditionFilters();
-    return {{QStringLiteral("QuickRep1"), filters, [](Database& db, const FilterValues& v) {
-                 // The first day of the period is the adjustment day.
-                 const Filter f{warehouse::conditionsOf(v), v.value(QStringLiteral("start"))};
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
                  auto print = std::make_unique<PrintJob>();
                  buildStockTakeSheet(print->layout());
                  const Session& session = Session::current();
                  fillStockTakeSheet(print->layout(), session.hospitalName, session.operatorName);
-                 if (print->bind(db.query(adjustmentLines(f))).isEmpty()) {
+                 if (print->bind(run(db, f)).isEmpty()) {
                      print->refuse(kNoLines);
                  }
                  return print;

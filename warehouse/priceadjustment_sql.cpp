@@ -1,5 +1,6 @@
 #include "warehouse/priceadjustment_sql.h"
 
+#include "db/database.h"
 #include "db/dayrange.h"
 
 namespace orbista::priceadjustment {
@@ -47,6 +48,33 @@ QueryUnit queryUnit() {
                 f.byPym = false;
                 return adjustmentLines(f);
             }};
+}
+
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        const QList<FilterSpec> period = periodFilters();
+        return FilterTable<Filter>(
+            QList<FilterField<Filter>>{{period[0], [](Filter& f, const QString& v) { f.day = v; }},
+                                       {period[1], [](Filter&, const QString&) {}}} +
+            warehouse::goodsConditionFields<Filter>());
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return db.query(adjustmentLines(filter));
 }
 
 }  // namespace orbista::priceadjustment

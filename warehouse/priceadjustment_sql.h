@@ -5,13 +5,22 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace orbista::priceadjustment {
 
 // What the stock-take list of one adjustment day is narrowed by: each condition counts only
 // when its box is checked.
 struct Filter : warehouse::GoodsConditions {
     QString day;  // "yyyy-mm-dd"
+
+    // From the values the printout takes (filterSpecs()): the day is "start", and a drug
+    // condition is on when its value is given.
+    static Filter from(const FilterValues& values);
 };
+// The values the printout takes: the period, of which only the start day is read, then "pym",
+// "name", "dalei" and "code".
+QList<FilterSpec> filterSpecs();
 
 // Every category that has stock-take lines, of any store.
 Statement categoryList();
@@ -19,6 +28,8 @@ Statement categoryList();
 // condition, by category, drug code and pinyin code. A typed condition is matched as the
 // text followed by "%" (its wildcards matching themselves); a blank one as typed.
 Statement adjustmentLines(const Filter& filter);
+// What the screen lists and the printout prints: the adjustment lines under the filter.
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 
 QueryUnit queryUnit();
 
