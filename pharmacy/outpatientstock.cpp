@@ -34,30 +34,30 @@ Tfrm_kucuntotal::Tfrm_kucuntotal(Database& db, QWidget* owner)
       db_(db),
       ui_(buildForm()) {
     buildStockList(QuickRep1_);
-    chaxun.shownIn(ui_.DBGrid3, stockColumns()).feeds(QuickRep1_);
-    connect(ui_.ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    runOnEnter(ui_.Edit1, ui_.btn_L);
-    connect(ui_.btn_L, &QPushButton::clicked, this, [this] { btn_LClick(); });
-    connect(ui_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(ui_.preview, &QPushButton::clicked, this, [this] { previewClick(); });
-    connect(ui_.print, &QPushButton::clicked, this, [this] { printClick(); });
-    connect(ui_.btn_exit, &QPushButton::clicked, this, &QDialog::reject);
+    chaxun.shownIn(ui_.stockGrid, stockColumns()).feeds(QuickRep1_);
+    connect(ui_.pharmacy, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    runOnEnter(ui_.pinyin, ui_.queryButton);
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { btn_LClick(); });
+    connect(ui_.shortageButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(ui_.previewButton, &QPushButton::clicked, this, [this] { previewClick(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { printClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 Tfrm_kucuntotal::~Tfrm_kucuntotal() = default;
 
 void Tfrm_kucuntotal::FormActivate() {
     QueryScreen::FormActivate();
-    ui_.ComboBox1->setCurrentIndex(0);
+    ui_.pharmacy->setCurrentIndex(0);
     pharmacyCode_ = QStringLiteral("01");
     titlePrefix_ = kOutpatient;
     guarded([this] { loadCategories(); });
-    ui_.Edit1->setFocus();
+    ui_.pinyin->setFocus();
 }
 
 void Tfrm_kucuntotal::ComboBox1Change() {
-    titlePrefix_ = ui_.ComboBox1->currentText();
-    if (ui_.ComboBox1->currentIndex() == 0) {
+    titlePrefix_ = ui_.pharmacy->currentText();
+    if (ui_.pharmacy->currentIndex() == 0) {
         pharmacyCode_ = QStringLiteral("01");
     }
     guarded([this] { loadCategories(); });
@@ -65,20 +65,20 @@ void Tfrm_kucuntotal::ComboBox1Change() {
 
 void Tfrm_kucuntotal::loadCategories() {
     auto rows = db_.query(categoryList());
-    fillCombo(ui_.DBLookupComboBox1, rows->columnTexts(rows->columnIndex(u"name")));
-    ui_.DBLookupComboBox1->setCurrentIndex(-1);
+    fillCombo(ui_.category, rows->columnTexts(rows->columnIndex(u"name")));
+    ui_.category->setCurrentIndex(-1);
 }
 
 void Tfrm_kucuntotal::btn_LClick() {
-    const QString pharmacy = ui_.ComboBox1->currentText().trimmed();
+    const QString pharmacy = ui_.pharmacy->currentText().trimmed();
     if (pharmacy.isEmpty()) {
         simpleMessage(QStringLiteral("请选择所属药房!"));
         return;
     }
     shortage_ = false;
     const Filter f{pharmacy == kOutpatient ? QStringLiteral("01") : QString(),
-                   ui_.CheckBox1->isChecked(), ui_.Edit1->text(), ui_.CheckBox2->isChecked(),
-                   ui_.DBLookupComboBox1->currentText()};
+                   ui_.pinyinFilter->isChecked(), ui_.pinyin->text(),
+                   ui_.categoryFilter->isChecked(), ui_.category->currentText()};
     guarded([&] {
         chaxun.clear();
         if (chaxun.reset(run(db_, f)).isEmpty()) {
@@ -106,9 +106,9 @@ void Tfrm_kucuntotal::fillLabels() {
         fillStockList(QuickRep1_, titlePrefix_ + QStringLiteral("库存量不足药品查询清单"), {});
         return;
     }
-    const QString category = ui_.DBLookupComboBox1->currentText();
+    const QString category = ui_.category->currentText();
     const bool byCategoryOnly =
-        ui_.CheckBox2->isChecked() && !ui_.CheckBox1->isChecked() && !category.isEmpty();
+        ui_.categoryFilter->isChecked() && !ui_.pinyinFilter->isChecked() && !category.isEmpty();
     fillStockList(QuickRep1_, titlePrefix_ + QStringLiteral("药品库存量查询清单"),
                   byCategoryOnly ? QStringLiteral("药品大类: ") + category : QString());
 }

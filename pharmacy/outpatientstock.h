@@ -34,17 +34,17 @@ class Tfrm_kucuntotal : public QueryScreen {
 
   private:
     struct Ui {
-        QComboBox* ComboBox1;
-        QCheckBox* CheckBox1;
-        QLineEdit* Edit1;
-        QCheckBox* CheckBox2;
-        QComboBox* DBLookupComboBox1;
-        QPushButton* btn_L;
-        QPushButton* BitBtn1;
-        QPushButton* print;
-        QPushButton* preview;
-        QPushButton* btn_exit;
-        ResultGrid* DBGrid3;
+        QComboBox* pharmacy;
+        QCheckBox* pinyinFilter;
+        QLineEdit* pinyin;
+        QCheckBox* categoryFilter;
+        QComboBox* category;
+        QPushButton* queryButton;
+        QPushButton* shortageButton;
+        QPushButton* printButton;
+        QPushButton* previewButton;
+        QPushButton* closeButton;
+        ResultGrid* stockGrid;
     };
     Ui buildForm();
     void loadCategories();

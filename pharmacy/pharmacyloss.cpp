@@ -50,11 +50,11 @@ Tfrm_yfyp_bsquery::Tfrm_yfyp_bsquery(Database& db, QWidget* owner)
       ui_(buildForm()) {
     buildLossList(QuickRep1_);
     // The grid is read-only: this client never changes a pharmacy's loss records.
-    adq_chaxun.shownIn(ui_.DBGrid1, lossColumns()).feeds(QuickRep1_);
-    connect(ui_.btn_find, &QPushButton::clicked, this, [this] { btn_findClick(); });
-    connect(ui_.btn_preview, &QPushButton::clicked, this, [this] { btn_previewClick(); });
-    connect(ui_.btn_print, &QPushButton::clicked, this, [this] { btn_printClick(); });
-    connect(ui_.btn_close, &QPushButton::clicked, this, &QDialog::reject);
+    adq_chaxun.shownIn(ui_.lossesGrid, lossColumns()).feeds(QuickRep1_);
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { btn_findClick(); });
+    connect(ui_.previewButton, &QPushButton::clicked, this, [this] { btn_previewClick(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { btn_printClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 Tfrm_yfyp_bsquery::~Tfrm_yfyp_bsquery() = default;
@@ -68,7 +68,7 @@ void Tfrm_yfyp_bsquery::FormActivate() {
 // The lists are filled again; what the operator typed or chose stays in the boxes.
 void Tfrm_yfyp_bsquery::loadLists() {
     for (const auto& [combo, statement] :
-         {std::pair{ui_.cbx_bigtype, categoryList()}, std::pair{ui_.cbx_addr, originList()}}) {
+         {std::pair{ui_.category, categoryList()}, std::pair{ui_.origin, originList()}}) {
         auto rows = db_.query(statement);
         const QString typed = combo->currentText();
         fillCombo(combo, names(*rows));
@@ -78,9 +78,9 @@ void Tfrm_yfyp_bsquery::loadLists() {
 
 void Tfrm_yfyp_bsquery::btn_findClick() {
     Filter f;
-    f.category = ui_.cbx_bigtype->currentText();
-    f.origin = ui_.cbx_addr->currentText();
-    f.byDay = ui_.cb_bsdate->isChecked();
+    f.category = ui_.category->currentText();
+    f.origin = ui_.origin->currentText();
+    f.byDay = ui_.dateFilter->isChecked();
     f.day = startDay();
     guarded([&] {
         adq_chaxun.clear();

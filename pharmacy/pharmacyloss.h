@@ -31,17 +31,17 @@ class Tfrm_yfyp_bsquery : public QueryScreen {
 
   private:
     struct Ui {
-        QCheckBox* cb_bsdate;
-        DatePicker* bs_date;
-        QCheckBox* cb_bigtype;
-        QComboBox* cbx_bigtype;
-        QCheckBox* cb_addr;
-        QComboBox* cbx_addr;
-        QPushButton* btn_find;
-        QPushButton* btn_preview;
-        QPushButton* btn_print;
-        QPushButton* btn_close;
-        ResultGrid* DBGrid1;
+        QCheckBox* dateFilter;
+        DatePicker* day;
+        QCheckBox* categoryFilter;
+        QComboBox* category;
+        QCheckBox* originFilter;
+        QComboBox* origin;
+        QPushButton* queryButton;
+        QPushButton* previewButton;
+        QPushButton* printButton;
+        QPushButton* closeButton;
+        ResultGrid* lossesGrid;
     };
     Ui buildForm();
     void loadLists();

@@ -31,43 +31,43 @@ Tfrmzy_kucuntotal::Tfrmzy_kucuntotal(Database& db, QWidget* owner)
       db_(db),
       ui_(buildForm()) {
     buildStockList(QuickRep1_);
-    chaxun.shownIn(ui_.DBGrid3, stockColumns()).feeds(QuickRep1_);
+    chaxun.shownIn(ui_.stockGrid, stockColumns()).feeds(QuickRep1_);
     // The prefix box stays empty unless its condition is checked.
-    connect(ui_.Edit1, &QLineEdit::textChanged, this, [this] {
-        if (!ui_.CheckBox1->isChecked() && !ui_.Edit1->text().isEmpty()) {
-            ui_.Edit1->clear();
+    connect(ui_.pinyin, &QLineEdit::textChanged, this, [this] {
+        if (!ui_.pinyinFilter->isChecked() && !ui_.pinyin->text().isEmpty()) {
+            ui_.pinyin->clear();
         }
     });
-    onEnter(ui_.Edit1, [this] {
-        if (ui_.CheckBox1->isChecked()) {
+    onEnter(ui_.pinyin, [this] {
+        if (ui_.pinyinFilter->isChecked()) {
             btn_LClick();
         }
     });
-    runOnEnter(ui_.DBLookupComboBox1, ui_.btn_L);
-    connect(ui_.btn_L, &QPushButton::clicked, this, [this] { btn_LClick(); });
-    connect(ui_.preview, &QPushButton::clicked, this, [this] { previewClick(); });
-    connect(ui_.print, &QPushButton::clicked, this, [this] { printClick(); });
-    connect(ui_.btn_exit, &QPushButton::clicked, this, &QDialog::reject);
+    runOnEnter(ui_.category, ui_.queryButton);
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { btn_LClick(); });
+    connect(ui_.previewButton, &QPushButton::clicked, this, [this] { previewClick(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { printClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 Tfrmzy_kucuntotal::~Tfrmzy_kucuntotal() = default;
 
 void Tfrmzy_kucuntotal::FormActivate() {
     QueryScreen::FormActivate();
-    ui_.Edit1->setFocus();
+    ui_.pinyin->setFocus();
     guarded([this] { loadCategories(); });
 }
 
 // Filled again on every activation; the pick is lost with the old items.
 void Tfrmzy_kucuntotal::loadCategories() {
     auto rows = db_.query(categoryList());
-    fillCombo(ui_.DBLookupComboBox1, rows->columnTexts(rows->columnIndex(u"name")));
-    ui_.DBLookupComboBox1->setCurrentIndex(-1);
+    fillCombo(ui_.category, rows->columnTexts(rows->columnIndex(u"name")));
+    ui_.category->setCurrentIndex(-1);
 }
 
 void Tfrmzy_kucuntotal::btn_LClick() {
-    const Filter f{ui_.CheckBox1->isChecked(), ui_.Edit1->text(), ui_.CheckBox2->isChecked(),
-                   ui_.DBLookupComboBox1->currentText()};
+    const Filter f{ui_.pinyinFilter->isChecked(), ui_.pinyin->text(),
+                   ui_.categoryFilter->isChecked(), ui_.category->currentText()};
     guarded([&] {
         chaxun.clear();
         if (chaxun.reset(run(db_, f)).isEmpty()) {

@@ -32,15 +32,15 @@ class Tfrmzy_kucuntotal : public QueryScreen {
 
   private:
     struct Ui {
-        QCheckBox* CheckBox1;
-        QLineEdit* Edit1;
-        QCheckBox* CheckBox2;
-        QComboBox* DBLookupComboBox1;
-        QPushButton* btn_L;
-        QPushButton* preview;
-        QPushButton* print;
-        QPushButton* btn_exit;
-        ResultGrid* DBGrid3;
+        QCheckBox* pinyinFilter;
+        QLineEdit* pinyin;
+        QCheckBox* categoryFilter;
+        QComboBox* category;
+        QPushButton* queryButton;
+        QPushButton* previewButton;
+        QPushButton* printButton;
+        QPushButton* closeButton;
+        ResultGrid* stockGrid;
     };
     Ui buildForm();
     void loadCategories();

@@ -37,11 +37,11 @@ Tfrm_pchaxun::Tfrm_pchaxun(Database& db, QWidget* owner)
       ui_(buildForm()) {
     buildSheet(QuickRep1_);
     adq_pc_rep.feeds(QuickRep1_);
-    adq_pancun.shownIn(ui_.DBGrid2, stockTakeColumns());
-    connect(ui_.btn_zmpc, &QPushButton::clicked, this, [this] { btn_zmpcClick(); });
-    connect(ui_.preview, &QPushButton::clicked, this, [this] { previewClick(); });
-    connect(ui_.print, &QPushButton::clicked, this, [this] { printClick(); });
-    connect(ui_.btn_exit, &QPushButton::clicked, this, &QDialog::reject);
+    adq_pancun.shownIn(ui_.linesGrid, stockTakeColumns());
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { btn_zmpcClick(); });
+    connect(ui_.previewButton, &QPushButton::clicked, this, [this] { previewClick(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { printClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrm_pchaxun::FormActivate() {
@@ -53,20 +53,20 @@ void Tfrm_pchaxun::FormActivate() {
 void Tfrm_pchaxun::loadCategories() {
     auto rows = db_.query(categoryList());
     const QStringList names = rows->columnTexts(rows->columnIndex(u"name"));
-    const QString typed = ui_.DBLookupComboBox1->currentText();
-    fillCombo(ui_.DBLookupComboBox1, names);
-    ui_.DBLookupComboBox1->setCurrentText(typed);
+    const QString typed = ui_.category->currentText();
+    fillCombo(ui_.category, names);
+    ui_.category->setCurrentText(typed);
 }
 
 void Tfrm_pchaxun::btn_zmpcClick() {
     pharmacy_.clear();
-    const QString pharmacyText = ui_.ComboBox1->currentText().trimmed();
+    const QString pharmacyText = ui_.pharmacy->currentText().trimmed();
     if (pharmacyText.isEmpty()) {
         simpleMessage(QStringLiteral("请选择所属药房!"));
         return;
     }
     pharmacy_ = pharmacyCode(pharmacyText);
-    const QString category = ui_.DBLookupComboBox1->currentText();
+    const QString category = ui_.category->currentText();
     if (category.isEmpty()) {
         simpleMessage(kNoCategory);
         return;
@@ -82,7 +82,7 @@ void Tfrm_pchaxun::btn_zmpcClick() {
 }
 
 void Tfrm_pchaxun::showSheet(bool preview) {
-    const QString category = ui_.DBLookupComboBox1->currentText();
+    const QString category = ui_.category->currentText();
     if (category.isEmpty()) {
         simpleMessage(kNoCategory);
         return;

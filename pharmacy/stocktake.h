@@ -29,14 +29,14 @@ class Tfrm_pchaxun : public QueryScreen {
 
   private:
     struct Ui {
-        QComboBox* ComboBox1;
-        DatePicker* pc_date;
-        QComboBox* DBLookupComboBox1;
-        QPushButton* btn_zmpc;
-        QPushButton* btn_exit;
-        QPushButton* print;
-        QPushButton* preview;
-        ResultGrid* DBGrid2;
+        QComboBox* pharmacy;
+        DatePicker* day;
+        QComboBox* category;
+        QPushButton* queryButton;
+        QPushButton* closeButton;
+        QPushButton* printButton;
+        QPushButton* previewButton;
+        ResultGrid* linesGrid;
     };
     Ui buildForm();
     void loadCategories();

@@ -37,44 +37,45 @@ Tfrm_cx_bs::Tfrm_cx_bs(Database& db, QWidget* owner)
       db_(db),
       ui_(buildForm()) {
     buildLossList(QuickRep1_);
-    kucun.shownIn(ui_.DBGrid1, lossColumns()).feeds(QuickRep1_);
+    kucun.shownIn(ui_.lossesGrid, lossColumns()).feeds(QuickRep1_);
     flow_ = std::make_unique<report::PrintedFlagFlow>(
-        QuickRep1_, report::PrintedFlagFlow::Controls{ui_.print, ui_.preview, ui_.BitBtn2},
+        QuickRep1_,
+        report::PrintedFlagFlow::Controls{ui_.printButton, ui_.previewButton, ui_.closeButton},
         [this] { closeResult(); });
     wireConditions();
-    connect(ui_.bitbtnsave, &QPushButton::clicked, this, [this] { bitbtnsaveClick(); });
-    connect(ui_.bitbtnprior, &QPushButton::clicked, this, [this] { bitbtnpriorClick(); });
-    connect(ui_.bitbtnnext, &QPushButton::clicked, this, [this] { bitbtnnextClick(); });
-    connect(ui_.preview, &QPushButton::clicked, this, [this] { previewClick(); });
-    connect(ui_.print, &QPushButton::clicked, this, [this] { printClick(); });
-    connect(ui_.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { bitbtnsaveClick(); });
+    connect(ui_.priorButton, &QPushButton::clicked, this, [this] { bitbtnpriorClick(); });
+    connect(ui_.nextButton, &QPushButton::clicked, this, [this] { bitbtnnextClick(); });
+    connect(ui_.previewButton, &QPushButton::clicked, this, [this] { previewClick(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { printClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 Tfrm_cx_bs::~Tfrm_cx_bs() = default;
 
 void Tfrm_cx_bs::wireConditions() {
-    enableWith(ui_.CheckBox1, {ui_.pym});
-    enableWith(ui_.CheckBox2, {ui_.name});
-    enableWith(ui_.CheckBox3, {ui_.dalei_name});
-    enableWith(ui_.CheckBox4, {ui_.code});
-    enableWith(ui_.CheckBox5, {ui_.DateTimePicker1, ui_.DateTimePicker2});
+    enableWith(ui_.pinyinFilter, {ui_.pinyin});
+    enableWith(ui_.nameFilter, {ui_.drugName});
+    enableWith(ui_.categoryFilter, {ui_.category});
+    enableWith(ui_.codeFilter, {ui_.drugCode});
+    enableWith(ui_.dateFilter, {ui_.startDate, ui_.endDate});
 
     // Enter only moves on; Enter on the focused query button presses it.
-    onEnter(ui_.pym, [this] {
+    onEnter(ui_.pinyin, [this] {
         focusFirstEnabled(
-            {ui_.name, ui_.dalei_name, ui_.code, ui_.DateTimePicker1, ui_.bitbtnsave});
+            {ui_.drugName, ui_.category, ui_.drugCode, ui_.startDate, ui_.queryButton});
     });
-    onEnter(ui_.name, [this] {
-        focusFirstEnabled({ui_.dalei_name, ui_.code, ui_.DateTimePicker1, ui_.bitbtnsave});
+    onEnter(ui_.drugName, [this] {
+        focusFirstEnabled({ui_.category, ui_.drugCode, ui_.startDate, ui_.queryButton});
     });
-    onEnter(ui_.dalei_name, [this] {
-        focusFirstEnabled({ui_.code, ui_.DateTimePicker1, ui_.bitbtnsave});
+    onEnter(ui_.category, [this] {
+        focusFirstEnabled({ui_.drugCode, ui_.startDate, ui_.queryButton});
     });
-    onEnter(ui_.code, [this] { focusFirstEnabled({ui_.DateTimePicker1, ui_.bitbtnsave}); });
-    onEnter(ui_.DateTimePicker1, [this] { ui_.DateTimePicker2->setFocus(); });
-    onEnter(ui_.DateTimePicker2, [this] { focusFirstEnabled({ui_.bitbtnsave}); });
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_.pym, ui_.name, ui_.dalei_name, ui_.code,
-                                                      ui_.DateTimePicker1, ui_.DateTimePicker2}) {
+    onEnter(ui_.drugCode, [this] { focusFirstEnabled({ui_.startDate, ui_.queryButton}); });
+    onEnter(ui_.startDate, [this] { ui_.endDate->setFocus(); });
+    onEnter(ui_.endDate, [this] { focusFirstEnabled({ui_.queryButton}); });
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.pinyin, ui_.drugName, ui_.category,
+                                                      ui_.drugCode, ui_.startDate, ui_.endDate}) {
         colourOnFocus(w, kInfoBackground);
     }
 }
@@ -82,32 +83,32 @@ void Tfrm_cx_bs::wireConditions() {
 void Tfrm_cx_bs::FormShow() {
     WaitCursor wait;
     applyDateDefault(DateDefault::NowNow);
-    ui_.CheckBox1->setChecked(true);
-    for (QCheckBox* box : {ui_.CheckBox2, ui_.CheckBox3, ui_.CheckBox4, ui_.CheckBox5}) {
+    ui_.pinyinFilter->setChecked(true);
+    for (QCheckBox* box : {ui_.nameFilter, ui_.categoryFilter, ui_.codeFilter, ui_.dateFilter}) {
         box->setChecked(false);
     }
-    ui_.pym->setFocus();
-    ui_.bitbtnsave->setEnabled(true);
+    ui_.pinyin->setFocus();
+    ui_.queryButton->setEnabled(true);
     const QStringList items = db_.query(categoryList())->columnTexts(0);
-    fillCombo(ui_.dalei_name, items);
-    ui_.dalei_name->setCurrentIndex(-1);
+    fillCombo(ui_.category, items);
+    ui_.category->setCurrentIndex(-1);
     if (items.isEmpty()) {
-        ui_.CheckBox3->setChecked(false);  // it can still be checked again by hand
-        ui_.dalei_name->setEnabled(false);
+        ui_.categoryFilter->setChecked(false);  // it can still be checked again by hand
+        ui_.category->setEnabled(false);
     }
 }
 
 Filter Tfrm_cx_bs::currentFilter() const {
     Filter f;
-    f.byPym = ui_.CheckBox1->isChecked();
-    f.pym = ui_.pym->text();
-    f.byName = ui_.CheckBox2->isChecked();
-    f.name = ui_.name->text();
-    f.byCategory = ui_.CheckBox3->isChecked();
-    f.category = ui_.dalei_name->currentText();
-    f.byCode = ui_.CheckBox4->isChecked();
-    f.code = ui_.code->text();
-    f.byDate = ui_.CheckBox5->isChecked();
+    f.byPym = ui_.pinyinFilter->isChecked();
+    f.pym = ui_.pinyin->text();
+    f.byName = ui_.nameFilter->isChecked();
+    f.name = ui_.drugName->text();
+    f.byCategory = ui_.categoryFilter->isChecked();
+    f.category = ui_.category->currentText();
+    f.byCode = ui_.codeFilter->isChecked();
+    f.code = ui_.drugCode->text();
+    f.byDate = ui_.dateFilter->isChecked();
     f.startDay = startDay();
     f.endDay = endDay();
     return f;
@@ -116,8 +117,8 @@ Filter Tfrm_cx_bs::currentFilter() const {
 void Tfrm_cx_bs::bitbtnsaveClick() {
     // Checked whether or not the date condition is on; with the pickers disabled the focus
     // goes to the date condition's box instead.
-    QWidget* focus = ui_.DateTimePicker1->isEnabled() ? static_cast<QWidget*>(ui_.DateTimePicker1)
-                                                      : ui_.CheckBox5;
+    QWidget* focus =
+        ui_.startDate->isEnabled() ? static_cast<QWidget*>(ui_.startDate) : ui_.dateFilter;
     if (!checkDateRange(RangeComparison::DayTexts,
                         QStringLiteral("要查询的起始日期超过了终止日期!"),
                         QStringLiteral("系统提示"), PromptIcon::None, focus)) {
@@ -133,10 +134,10 @@ void Tfrm_cx_bs::search() {
         closeResult();
         message(QStringLiteral("没有要查询的报损药品!"), QStringLiteral("提示信息"),
                 PromptIcon::None);
-        ui_.BitBtn2->setFocus();
+        ui_.closeButton->setFocus();
         return;
     }
-    for (QPushButton* b : {ui_.bitbtnprior, ui_.bitbtnnext, ui_.print, ui_.preview}) {
+    for (QPushButton* b : {ui_.priorButton, ui_.nextButton, ui_.printButton, ui_.previewButton}) {
         b->setEnabled(true);
     }
     // A print is recorded with the conditions the list was searched with.
@@ -150,7 +151,7 @@ void Tfrm_cx_bs::search() {
 
 void Tfrm_cx_bs::closeResult() {
     kucun.clear();
-    for (QPushButton* b : {ui_.bitbtnprior, ui_.bitbtnnext, ui_.print, ui_.preview}) {
+    for (QPushButton* b : {ui_.priorButton, ui_.nextButton, ui_.printButton, ui_.previewButton}) {
         b->setEnabled(false);
     }
 }
@@ -161,12 +162,12 @@ void Tfrm_cx_bs::bitbtnpriorClick() {
         return;
     }
     if (kucun->bof()) {
-        ui_.bitbtnprior->setEnabled(false);
+        ui_.priorButton->setEnabled(false);
         return;
     }
     kucun->prior();
-    ui_.DBGrid1->followCursor();
-    ui_.bitbtnnext->setEnabled(true);
+    ui_.lossesGrid->followCursor();
+    ui_.nextButton->setEnabled(true);
 }
 
 void Tfrm_cx_bs::bitbtnnextClick() {
@@ -175,12 +176,12 @@ void Tfrm_cx_bs::bitbtnnextClick() {
         return;
     }
     if (kucun->eof()) {
-        ui_.bitbtnnext->setEnabled(false);
+        ui_.nextButton->setEnabled(false);
         return;
     }
     kucun->next();
-    ui_.DBGrid1->followCursor();
-    ui_.bitbtnprior->setEnabled(true);
+    ui_.lossesGrid->followCursor();
+    ui_.priorButton->setEnabled(true);
 }
 
 void Tfrm_cx_bs::previewClick() {

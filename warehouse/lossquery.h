@@ -39,24 +39,24 @@ class Tfrm_cx_bs : public QueryScreen {
 
   private:
     struct Ui {
-        QCheckBox* CheckBox1;
-        QLineEdit* pym;
-        QCheckBox* CheckBox2;
-        QLineEdit* name;
-        QCheckBox* CheckBox3;
-        QComboBox* dalei_name;
-        QCheckBox* CheckBox4;
-        QLineEdit* code;
-        QCheckBox* CheckBox5;
-        DatePicker* DateTimePicker1;
-        DatePicker* DateTimePicker2;
-        QPushButton* bitbtnsave;
-        QPushButton* BitBtn2;
-        QPushButton* print;
-        QPushButton* preview;
-        QPushButton* bitbtnnext;
-        QPushButton* bitbtnprior;
-        ResultGrid* DBGrid1;
+        QCheckBox* pinyinFilter;
+        QLineEdit* pinyin;
+        QCheckBox* nameFilter;
+        QLineEdit* drugName;
+        QCheckBox* categoryFilter;
+        QComboBox* category;
+        QCheckBox* codeFilter;
+        QLineEdit* drugCode;
+        QCheckBox* dateFilter;
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QPushButton* queryButton;
+        QPushButton* closeButton;
+        QPushButton* printButton;
+        QPushButton* previewButton;
+        QPushButton* nextButton;
+        QPushButton* priorButton;
+        ResultGrid* lossesGrid;
     };
     Ui buildForm();
     void wireConditions();

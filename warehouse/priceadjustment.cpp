@@ -54,28 +54,30 @@ Tfrm_tjpd::Tfrm_tjpd(Database& db, QWidget* owner)
       db_(db),
       ui_(buildForm()) {
     buildStockTakeSheet(QuickRep1_);
-    kucun.shownIn(ui_.DBGrid2, lineColumns()).feeds(QuickRep1_);
+    kucun.shownIn(ui_.linesGrid, lineColumns()).feeds(QuickRep1_);
     wireConditions();
-    connect(ui_.bitbtnsave, &QPushButton::clicked, this, [this] { bitbtnsaveClick(); });
-    connect(ui_.preview, &QPushButton::clicked, this, [this] { previewClick(); });
-    connect(ui_.print, &QPushButton::clicked, this, [this] { printClick(); });
-    connect(ui_.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { bitbtnsaveClick(); });
+    connect(ui_.previewButton, &QPushButton::clicked, this, [this] { previewClick(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { printClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrm_tjpd::wireConditions() {
-    enableWith(ui_.CheckBox1, {ui_.pym});
-    enableWith(ui_.CheckBox2, {ui_.name});
-    enableWith(ui_.CheckBox3, {ui_.dalei_name});
-    enableWith(ui_.CheckBox4, {ui_.code});
+    enableWith(ui_.pinyinFilter, {ui_.pinyin});
+    enableWith(ui_.nameFilter, {ui_.drugName});
+    enableWith(ui_.categoryFilter, {ui_.category});
+    enableWith(ui_.codeFilter, {ui_.drugCode});
     // Enter only moves on; Enter on the focused query button presses it.
-    onEnter(ui_.pym, [this] {
-        focusFirstEnabled({ui_.name, ui_.dalei_name, ui_.code, ui_.bitbtnsave});
+    onEnter(ui_.pinyin, [this] {
+        focusFirstEnabled({ui_.drugName, ui_.category, ui_.drugCode, ui_.queryButton});
     });
-    onEnter(ui_.name, [this] { focusFirstEnabled({ui_.dalei_name, ui_.code, ui_.bitbtnsave}); });
-    onEnter(ui_.dalei_name, [this] { focusFirstEnabled({ui_.code, ui_.bitbtnsave}); });
-    onEnter(ui_.code, [this] { focusFirstEnabled({ui_.bitbtnsave}); });
+    onEnter(ui_.drugName, [this] {
+        focusFirstEnabled({ui_.category, ui_.drugCode, ui_.queryButton});
+    });
+    onEnter(ui_.category, [this] { focusFirstEnabled({ui_.drugCode, ui_.queryButton}); });
+    onEnter(ui_.drugCode, [this] { focusFirstEnabled({ui_.queryButton}); });
     for (QWidget* w :
-         std::initializer_list<QWidget*>{ui_.pym, ui_.name, ui_.dalei_name, ui_.code}) {
+         std::initializer_list<QWidget*>{ui_.pinyin, ui_.drugName, ui_.category, ui_.drugCode}) {
         colourOnFocus(w, kInfoBackground);
     }
 }
@@ -98,21 +100,21 @@ void Tfrm_tjpd::loadCategories() {
         conditionsOff();
         message(QStringLiteral("没有任何调价盘点药品!"), QStringLiteral("提示信息"),
                 PromptIcon::None);
-        ui_.BitBtn2->setFocus();
+        ui_.closeButton->setFocus();
         return;
     }
-    fillCombo(ui_.dalei_name, items);
-    ui_.dalei_name->setCurrentIndex(-1);
-    ui_.CheckBox1->setChecked(true);
-    for (QCheckBox* box : {ui_.CheckBox2, ui_.CheckBox3, ui_.CheckBox4}) {
+    fillCombo(ui_.category, items);
+    ui_.category->setCurrentIndex(-1);
+    ui_.pinyinFilter->setChecked(true);
+    for (QCheckBox* box : {ui_.nameFilter, ui_.categoryFilter, ui_.codeFilter}) {
         box->setChecked(false);
     }
-    ui_.pym->setFocus();
-    ui_.bitbtnsave->setEnabled(true);
+    ui_.pinyin->setFocus();
+    ui_.queryButton->setEnabled(true);
 }
 
 void Tfrm_tjpd::conditionsOff() {
-    for (QCheckBox* box : {ui_.CheckBox1, ui_.CheckBox2, ui_.CheckBox3, ui_.CheckBox4}) {
+    for (QCheckBox* box : {ui_.pinyinFilter, ui_.nameFilter, ui_.categoryFilter, ui_.codeFilter}) {
         box->setChecked(false);
     }
 }
@@ -121,26 +123,26 @@ void Tfrm_tjpd::showDatabaseError(const std::exception& e) {
     const auto* dbError = dynamic_cast<const DbError*>(&e);
     message(kOpenFailed + u'\n' + (dbError ? dbError->detail() : QString::fromUtf8(e.what())),
             QStringLiteral("系统错误"), PromptIcon::None);
-    ui_.BitBtn2->setFocus();
+    ui_.closeButton->setFocus();
 }
 
 Filter Tfrm_tjpd::currentFilter() const {
     Filter f;
     f.day = startDay();
-    f.byPym = ui_.CheckBox1->isChecked();
-    f.pym = ui_.pym->text();
-    f.byName = ui_.CheckBox2->isChecked();
-    f.name = ui_.name->text();
-    f.byCategory = ui_.CheckBox3->isChecked();
-    f.category = ui_.dalei_name->currentText();
-    f.byCode = ui_.CheckBox4->isChecked();
-    f.code = ui_.code->text();
+    f.byPym = ui_.pinyinFilter->isChecked();
+    f.pym = ui_.pinyin->text();
+    f.byName = ui_.nameFilter->isChecked();
+    f.name = ui_.drugName->text();
+    f.byCategory = ui_.categoryFilter->isChecked();
+    f.category = ui_.category->currentText();
+    f.byCode = ui_.codeFilter->isChecked();
+    f.code = ui_.drugCode->text();
     return f;
 }
 
 void Tfrm_tjpd::bitbtnsaveClick() {
-    ui_.print->setEnabled(false);
-    ui_.preview->setEnabled(false);
+    ui_.printButton->setEnabled(false);
+    ui_.previewButton->setEnabled(false);
     kucun.clear();
     try {
         listLines();
@@ -156,11 +158,11 @@ void Tfrm_tjpd::listLines() {
         kucun.clear();
         message(QStringLiteral("没有符合条件的数据!"), QStringLiteral("提示信息"),
                 PromptIcon::None);
-        ui_.BitBtn2->setFocus();
+        ui_.closeButton->setFocus();
         return;
     }
-    ui_.print->setEnabled(true);
-    ui_.preview->setEnabled(true);
+    ui_.printButton->setEnabled(true);
+    ui_.previewButton->setEnabled(true);
     // A print is recorded with the day and the conditions the list was made with.
     QMap<QString, QString> used = warehouse::recordedConditions(filter);
     used.insert(QStringLiteral("start"), filter.day);

@@ -32,20 +32,20 @@ class Tfrm_tjpd : public QueryScreen {
 
   private:
     struct Ui {
-        DatePicker* DateTimePicker1;
-        QCheckBox* CheckBox1;
-        QLineEdit* pym;
-        QCheckBox* CheckBox2;
-        QLineEdit* name;
-        QCheckBox* CheckBox3;
-        QComboBox* dalei_name;
-        QCheckBox* CheckBox4;
-        QLineEdit* code;
-        QPushButton* bitbtnsave;
-        QPushButton* BitBtn2;
-        QPushButton* print;
-        QPushButton* preview;
-        ResultGrid* DBGrid2;
+        DatePicker* day;
+        QCheckBox* pinyinFilter;
+        QLineEdit* pinyin;
+        QCheckBox* nameFilter;
+        QLineEdit* drugName;
+        QCheckBox* categoryFilter;
+        QComboBox* category;
+        QCheckBox* codeFilter;
+        QLineEdit* drugCode;
+        QPushButton* queryButton;
+        QPushButton* closeButton;
+        QPushButton* printButton;
+        QPushButton* previewButton;
+        ResultGrid* linesGrid;
     };
     Ui buildForm();
     void wireConditions();
