@@ -47,10 +47,8 @@ void Tfrmzy_zz::BitBtn1Click() {
     showFigures();
     guarded(
         [this] {
-            // The chosen name matched literally, then any ending; none chosen: every cashier.
-            const QString pattern = likePrefix(ui_.ComboBox1->currentText());
-            ResultSet& row =
-                ADOStoredProc1.reset(cashierclosing::closing(db_, startText(), endText(), pattern));
+            ResultSet& row = ADOStoredProc1.reset(
+                cashierclosing::run(db_, {startText(), endText(), ui_.ComboBox1->currentText()}));
             if (row.isEmpty()) {
                 message(QStringLiteral("没有费用发生!"), QStringLiteral("提示信息"),
                         PromptIcon::None);

@@ -53,21 +53,15 @@ void fillClosingSheet(ReportLayout& r, const QString& hospitalName, const QStrin
 }
 
 QList<Printout> printouts() {
-    return {{QStringLiteral("QuickRep1"),
-             periodFilters() + QList<FilterSpec>{{QStringLiteral("recman"),
-                                                  QStringLiteral("收费员姓名；空为全部收费员")}},
-             [](Database& db, const FilterValues& v) {
-                 const QString start =
-                     v.value(QStringLiteral("start")) + QStringLiteral(" 00:00:00");
-                 const QString end = v.value(QStringLiteral("end")) + QStringLiteral(" 23:59:59");
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
                  auto job = std::make_unique<PrintJob>();
                  buildClosingSheet(job->layout());
-                 const QString pattern = likePrefix(v.value(QStringLiteral("recman")));
-                 if (job->bind(closing(db, start, end, pattern)).isEmpty()) {
+                 if (job->bind(run(db, f)).isEmpty()) {
                      job->refuse(QStringLiteral("没有费用发生!"));
                  }
                  fillClosingSheet(job->layout(), sessionPrintContext({}, {}).hospitalName,
-                                  start + QStringLiteral("----") + end);
+                                  f.start + QStringLiteral("----") + f.end);
                  return job;
              }}};
 }

@@ -58,6 +58,37 @@ Statement cashiers() {
             {}};
 }
 
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        const QList<FilterSpec> period = periodFilters();
+        return FilterTable<Filter>(
+            {{period[0],
+              [](Filter& f, const QString& v) { f.start = v + QStringLiteral(" 00:00:00"); }},
+             {period[1],
+              [](Filter& f, const QString& v) { f.end = v + QStringLiteral(" 23:59:59"); }},
+             textField(QStringLiteral("recman"), QStringLiteral("收费员姓名；空为全部收费员"),
+                       &Filter::cashier)});
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    // The chosen name matched literally, then any ending; none chosen: every cashier.
+    return closing(db, filter.start, filter.end, likePrefix(filter.cashier));
+}
+
 QueryUnit queryUnit() {
     return {QStringLiteral("zy_zz"),
             [] {

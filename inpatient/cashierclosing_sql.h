@@ -1,7 +1,10 @@
 #pragma once
 
 #include "db/money.h"
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
+
+#include <memory>
 
 namespace orbista {
 class Database;
@@ -19,6 +22,21 @@ std::unique_ptr<ResultSet> closing(Database& db, const QString& start, const QSt
                                    const QString& cashierPattern);
 // The cashiers of the list: inpatient clerks and administrators.
 Statement cashiers();
+
+// Whose closing over which moments.
+struct Filter {
+    QString start;    // "yyyy-mm-dd hh:nn:ss"
+    QString end;      // the same, its second included
+    QString cashier;  // the name as chosen, then any ending; empty for every cashier
+
+    // From the values the printout takes (filterSpecs()): whole days, from midnight of the
+    // start day to the last second of the end day.
+    static Filter from(const FilterValues& values);
+};
+// The values the printout takes: the period and recman.
+QList<FilterSpec> filterSpecs();
+// What the screen shows and the printout prints: the closing row under the filter.
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 
 QueryUnit queryUnit();
 

@@ -73,17 +73,16 @@ void IncomeStatementScreen::btn_sumClick() {
     setOutputs(false);
     guarded(
         [this] {
-            // The days go as they are; a start after the end is the procedure's to answer.
-            QString retflag;
-            ResultSet& rows = adp_zytongji_rep.reset(incomestatement::callStatement(
-                db_, startDay(), endDay(), variant_.statement.reportType, &retflag));
+            incomestatement::Outcome outcome =
+                incomestatement::run(db_, {startDay(), endDay(), variant_.statement.reportType});
+            ResultSet& rows = adp_zytongji_rep.reset(std::move(outcome.rows));
             if (rows.isEmpty()) {
                 message(QStringLiteral("没有符合条件的数据!"), QStringLiteral("系统提示"),
                         PromptIcon::None);
                 return;
             }
             setOutputs(true);
-            incomestatement::setAmountFormat(QuickRep1_, retflag);
+            incomestatement::setAmountFormat(QuickRep1_, outcome.retflag);
         },
         true);
 }

@@ -101,22 +101,21 @@ void setAmountFormat(ReportLayout& r, const QString& retflag) {
 }
 
 QList<Printout> printouts(const Statement& s) {
-    return {
-        {QStringLiteral("QuickRep1"), periodFilters(), [s](Database& db, const FilterValues& v) {
-             const QString from = v.value(QStringLiteral("start"));
-             const QString to = v.value(QStringLiteral("end"));
-             auto job = std::make_unique<PrintJob>();
-             buildStatement(job->layout(), s);
-             QString retflag;
-             if (job->bind(callStatement(db, from, to, s.reportType, &retflag)).isEmpty()) {
-                 job->refuse(QStringLiteral("没有符合条件的数据!"));
-             }
-             setAmountFormat(job->layout(), retflag);
-             const PrintContext context = sessionPrintContext(from, to);
-             fillStatement(job->layout(), s, context.hospitalName, context.operatorName, from, to,
-                           QDate::currentDate());
-             return job;
-         }}};
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [s](Database& db, const FilterValues& v) {
+                 Filter f = Filter::from(v);
+                 f.reportType = s.reportType;
+                 auto job = std::make_unique<PrintJob>();
+                 buildStatement(job->layout(), s);
+                 Outcome outcome = run(db, f);
+                 if (job->bind(std::move(outcome.rows)).isEmpty()) {
+                     job->refuse(QStringLiteral("没有符合条件的数据!"));
+                 }
+                 setAmountFormat(job->layout(), outcome.retflag);
+                 const PrintContext context = sessionPrintContext(f.startDay, f.endDay);
+                 fillStatement(job->layout(), s, context.hospitalName, context.operatorName,
+                               f.startDay, f.endDay, QDate::currentDate());
+                 return job;
+             }}};
 }
 
 }  // namespace orbista::incomestatement

@@ -99,6 +99,30 @@ std::unique_ptr<ResultSet> callStatement(Database& db, const QString& fromDay, c
     return rows;
 }
 
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table(periodFields(&Filter::startDay, &Filter::endDay));
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+Outcome run(Database& db, const Filter& filter) {
+    Outcome outcome;
+    outcome.rows =
+        callStatement(db, filter.startDay, filter.endDay, filter.reportType, &outcome.retflag);
+    return outcome;
+}
+
 QueryUnit queryUnit() {
     return {QStringLiteral("U_zy_br_shouru_sumrep"),
             [] {

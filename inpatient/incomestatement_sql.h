@@ -1,6 +1,9 @@
 #pragma once
 
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
+
+#include <memory>
 
 namespace orbista {
 class Database;
@@ -18,6 +21,27 @@ namespace orbista::incomestatement {
 // row "合计" carrying the grand total and "共N项" in memo. @retflag comes back "1".
 std::unique_ptr<ResultSet> callStatement(Database& db, const QString& fromDay, const QString& toDay,
                                          const QString& reportType, QString* retflag = nullptr);
+
+// Which statement over which days.
+struct Filter {
+    // The days go to the procedure as they are: a start after the end is its to answer.
+    QString startDay;  // "yyyy-mm-dd"
+    QString endDay;
+    QString reportType;  // @reptype, the screen's; not a printout value
+
+    // From the values the printout takes (filterSpecs()); the report type is left empty.
+    static Filter from(const FilterValues& values);
+};
+// The values the printout takes: the period.
+QList<FilterSpec> filterSpecs();
+
+// What the screen shows and the printout prints: the statement's rows and @retflag, which
+// sets how the amounts print.
+struct Outcome {
+    std::unique_ptr<ResultSet> rows;
+    QString retflag;
+};
+Outcome run(Database& db, const Filter& filter);
 
 QueryUnit queryUnit();
 

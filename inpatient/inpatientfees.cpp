@@ -71,9 +71,7 @@ void Tfrmzy_query_fyinman::listFees() {
     ui_.bitbtnnext->setEnabled(true);
     clearFigures();
     const inpatientfees::Filter f{ui_.ComboBoxin->currentText(), startDay(), endDay()};
-    auto lines = db_.query(inpatientfees::feeLines(f));
-    lines->addMoneyProduct(QStringLiteral("fytotal"), u"fynum", u"fyprice");
-    ResultSet& rows = ADOQueryzy_cost.reset(std::move(lines));
+    ResultSet& rows = ADOQueryzy_cost.reset(inpatientfees::run(db_, f));
     ui_.SpeedButton1->setEnabled(!rows.isEmpty());
     if (rows.isEmpty()) {
         message(QStringLiteral("没有符合条件的结帐数据！"), QStringLiteral("系统操作提示："));

@@ -73,17 +73,11 @@ void fillFeeStatement(ReportLayout& r, const QString& hospitalName) {
 }
 
 QList<Printout> printouts() {
-    return {{QStringLiteral("QuickRep1"),
-             periodFilters() + QList<FilterSpec>{{QStringLiteral("code"),
-                                                  QStringLiteral("住院号的开头；空为全部病人")}},
-             [](Database& db, const FilterValues& v) {
-                 const Filter f{v.value(QStringLiteral("code")), v.value(QStringLiteral("start")),
-                                v.value(QStringLiteral("end"))};
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
                  auto job = std::make_unique<PrintJob>();
                  buildFeeStatement(job->layout());
-                 auto lines = db.query(feeLines(f));
-                 lines->addMoneyProduct(QStringLiteral("fytotal"), u"fynum", u"fyprice");
-                 if (job->bind(std::move(lines)).isEmpty()) {
+                 if (job->bind(run(db, f)).isEmpty()) {
                      job->refuse(QStringLiteral("没有符合条件的结帐数据！"));
                  }
                  fillFeeStatement(job->layout(), sessionPrintContext({}, {}).hospitalName);

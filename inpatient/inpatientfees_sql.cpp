@@ -66,6 +66,34 @@ Figures figures(Database& db, const Filter& f) {
     return out;
 }
 
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
+        fields << textField(QStringLiteral("code"), QStringLiteral("住院号的开头；空为全部病人"),
+                            &Filter::number);
+        return FilterTable<Filter>(fields);
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    auto lines = db.query(feeLines(filter));
+    lines->addMoneyProduct(QStringLiteral("fytotal"), u"fynum", u"fyprice");
+    return lines;
+}
+
 QueryUnit queryUnit() {
     return {QStringLiteral("Unitzy_query_fyinamn"),
             [] {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "db/money.h"
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
+
+#include <memory>
 
 namespace orbista {
 class Database;
@@ -15,7 +18,12 @@ struct Filter {
     QString number{};
     QString startDay{};  // "yyyy-mm-dd"
     QString endDay{};
+
+    // From the values the printout takes (filterSpecs()).
+    static Filter from(const FilterValues& values);
 };
+// The values the printout takes: the period and code (the number's beginning).
+QList<FilterSpec> filterSpecs();
 
 // The numbers of the patients in hospital (the list of the number box).
 Statement numbersInHospital();
@@ -36,6 +44,10 @@ struct Figures {
     Money balance() const { return deposits - used; }
 };
 Figures figures(Database& db, const Filter& filter);
+
+// What the screen lists and the printout prints: feeLines under the filter, each line's
+// fytotal (price × quantity) added.
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 
 QueryUnit queryUnit();
 

@@ -73,14 +73,18 @@ bool Tfrm_zy_shouru_totalquery::rangeIsGood() {
                           PromptIcon::Question, ui_.fromdate);
 }
 
-bool Tfrm_zy_shouru_totalquery::step(const QString& failure, const std::function<void()>& work) {
+bool Tfrm_zy_shouru_totalquery::step(const settledincome::Step& at,
+                                     const std::function<void()>& work) {
+    const auto failure = [&at] {
+        return at == settledincome::Step::Lines ? kLinesFailed : kTotalsFailed;
+    };
     try {
         work();
         return true;
     } catch (const DbError& e) {
-        message(failure + u'\n' + e.detail(), kAsk);
+        message(failure() + u'\n' + e.detail(), kAsk);
     } catch (const std::exception& e) {
-        message(failure + u'\n' + QString::fromUtf8(e.what()), kAsk);
+        message(failure() + u'\n' + QString::fromUtf8(e.what()), kAsk);
     }
     return false;
 }
@@ -104,29 +108,27 @@ void Tfrm_zy_shouru_totalquery::BitBtn3Click() {
 }
 
 void Tfrm_zy_shouru_totalquery::run(const std::optional<QString>& department) {
-    const QString start = startDay();
-    const QString end = endDay();
-    bool found = false;
-    if (!step(kLinesFailed, [&] {
-            found =
-                !adq_fydetail.reset(db_.query(settledincome::settledLines(department, start, end)))
-                     .isEmpty();
-        })) {
+    using settledincome::Step;
+    const settledincome::Filter filter{department, startDay(), endDay()};
+    settledincome::Outcome outcome;
+    Step reached = Step::Lines;
+    if (!step(reached, [&] { outcome = settledincome::run(db_, filter, &reached); })) {
         return;
     }
-    if (!found) {
+    // The grids read on as they show the rows: a failure then is still their step's.
+    if (!step(Step::Lines, [&] { adq_fydetail.reset(std::move(outcome.lines)); })) {
+        return;
+    }
+    if (!outcome.totals) {
         message(QStringLiteral("没有满足条件的数据！"), kAsk);
         return;
     }
-    if (!step(kTotalsFailed, [&] {
-            adq_shouru_total.reset(
-                db_.query(settledincome::incomeByDepartment(department, start, end)));
-        })) {
+    if (!step(Step::Totals, [&] { adq_shouru_total.reset(std::move(outcome.totals)); })) {
         return;
     }
     if (!department) {
         guarded([&] {
-            settledincome::fillIncomeStatement(QuickRep1_, start, end);
+            settledincome::fillIncomeStatement(QuickRep1_, filter.startDay, filter.endDay);
             adq_shouru_total->first();
             report::previewReport(this, QuickRep1_);
         });

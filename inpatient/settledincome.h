@@ -39,8 +39,9 @@ class Tfrm_zy_shouru_totalquery : public QueryScreen {
     };
     Ui buildForm();
     bool rangeIsGood();
-    // Runs one step; a failure shows `failure` with the database's own text. False on failure.
-    bool step(const QString& failure, const std::function<void()>& work);
+    // Runs one piece of work; a failure shows what failed (the lines or their totals, as `at`
+    // stands when it fails) with the database's own text. False on failure.
+    bool step(const settledincome::Step& at, const std::function<void()>& work);
     void run(const std::optional<QString>& department);
 
     Database& db_;

@@ -48,15 +48,15 @@ void fillIncomeStatement(ReportLayout& r, const QString& startDay, const QString
 }
 
 QList<Printout> printouts() {
-    return {{QStringLiteral("QuickRep1"), periodFilters(), [](Database& db, const FilterValues& v) {
-                 const QString start = v.value(QStringLiteral("start"));
-                 const QString end = v.value(QStringLiteral("end"));
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
                  auto job = std::make_unique<PrintJob>();
                  buildIncomeStatement(job->layout());
-                 if (job->bind(db.query(incomeByDepartment(std::nullopt, start, end))).isEmpty()) {
+                 Outcome outcome = run(db, f);
+                 if (!outcome.totals || job->bind(std::move(outcome.totals)).isEmpty()) {
                      job->refuse(QStringLiteral("没有满足条件的数据！"));
                  }
-                 fillIncomeStatement(job->layout(), start, end);
+                 fillIncomeStatement(job->layout(), f.startDay, f.endDay);
                  return job;
              }}};
 }

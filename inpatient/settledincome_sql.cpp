@@ -1,5 +1,6 @@
 #include "inpatient/settledincome_sql.h"
 
+#include "db/database.h"
 #include "db/dayrange.h"
 
 namespace orbista::settledincome {
@@ -50,6 +51,41 @@ Statement incomeByDepartment(const std::optional<QString>& department, const QSt
 
 Statement departmentsByCode() {
     return {QStringLiteral("select code,name from data_depa order by code"), {}};
+}
+
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table(periodFields(&Filter::startDay, &Filter::endDay));
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+Outcome run(Database& db, const Filter& filter, Step* reached) {
+    const auto reach = [reached](Step step) {
+        if (reached) {
+            *reached = step;
+        }
+    };
+    reach(Step::Lines);
+    Outcome outcome{db.query(settledLines(filter.department, filter.startDay, filter.endDay)),
+                    nullptr};
+    if (outcome.lines->isEmpty()) {
+        return outcome;
+    }
+    reach(Step::Totals);
+    outcome.totals =
+        db.query(incomeByDepartment(filter.department, filter.startDay, filter.endDay));
+    return outcome;
 }
 
 QueryUnit queryUnit() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
 
+#include <memory>
 #include <optional>
 
 namespace orbista::settledincome {
@@ -14,6 +16,28 @@ Statement settledLines(const std::optional<QString>& department, const QString& 
 Statement incomeByDepartment(const std::optional<QString>& department, const QString& startDay,
                              const QString& endDay);
 Statement departmentsByCode();
+
+// Whose settled income over which settlement days.
+struct Filter {
+    std::optional<QString> department;  // the name, exactly; none for every department
+    QString startDay;                   // "yyyy-mm-dd"
+    QString endDay;
+
+    // From the values the printout takes (filterSpecs()): every department.
+    static Filter from(const FilterValues& values);
+};
+// The values the printout takes: the period.
+QList<FilterSpec> filterSpecs();
+
+// What the screen lists and the printout prints: the settled lines, then their income per
+// department (none when there are no lines: nothing to total).
+struct Outcome {
+    std::unique_ptr<ResultSet> lines;
+    std::unique_ptr<ResultSet> totals;
+};
+// The step run() has reached, so a failure can say which one failed.
+enum class Step { Lines, Totals };
+Outcome run(Database& db, const Filter& filter, Step* reached = nullptr);
 
 QueryUnit queryUnit();
 

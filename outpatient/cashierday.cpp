@@ -63,9 +63,10 @@ void Tfrmmz_query_recman::bitbtnqueryClick() {
 
 void Tfrmmz_query_recman::listCharges() {
     const Listed asked{ui_.ComboBox1->currentText(), startDay()};
+    // The cashier exactly as the box shows it: an empty box lists nothing here, where the
+    // printout without a cashier prints the whole day (see cashierday::filterSpecs()).
     const bool found =
-        !ADOQuerymz_cost.reset(db_.query(cashierday::cashierCharges(asked.cashier, asked.day)))
-             .isEmpty();
+        !ADOQuerymz_cost.reset(cashierday::run(db_, {asked.day, asked.cashier})).isEmpty();
     listed_ = asked;
     if (!found) {
         message(QStringLiteral("今日没有收取费用！"), QStringLiteral("系统操作提示："));

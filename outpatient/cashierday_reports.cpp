@@ -61,19 +61,13 @@ void fillPaymentSheet(ReportLayout& r, const QString& hospitalName, const QStrin
 }
 
 QList<Printout> printouts() {
-    return {{QStringLiteral("QuickRep1"),
-             {{QStringLiteral("start"), QStringLiteral("收费日期"), {}, {}, FilterKind::Day},
-              {QStringLiteral("cashier"), QStringLiteral("收费员姓名；空为当天全部收费员")}},
-             [](Database& db, const FilterValues& v) {
-                 const QString day = v.value(QStringLiteral("start"));
-                 const QString cashier = v.value(QStringLiteral("cashier"));
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
                  auto job = std::make_unique<PrintJob>();
                  buildPaymentSheet(job->layout());
-                 fillPaymentSheet(job->layout(), sessionPrintContext(day, day).hospitalName,
-                                  cashier.isEmpty() ? QStringLiteral("全部收费员") : cashier, day);
-                 if (job->bind(db.query(cashier.isEmpty() ? dayCharges(day)
-                                                          : cashierCharges(cashier, day)))
-                         .isEmpty()) {
+                 fillPaymentSheet(job->layout(), sessionPrintContext(f.day, f.day).hospitalName,
+                                  f.cashier.value_or(QStringLiteral("全部收费员")), f.day);
+                 if (job->bind(run(db, f)).isEmpty()) {
                      job->refuse(QStringLiteral("今日没有收取费用！"));
                  }
                  return job;

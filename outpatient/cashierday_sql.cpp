@@ -1,5 +1,6 @@
 #include "outpatient/cashierday_sql.h"
 
+#include "db/database.h"
 #include "db/dayrange.h"
 
 namespace orbista::cashierday {
@@ -23,6 +24,38 @@ Statement dayCharges(const QString& day) {
            singleDay(QStringLiteral("fydate"), day,
                      DayForm::char20().named(QStringLiteral(":a2"), {})) +
            QStringLiteral(" order by jzman,fycode,id");
+}
+
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table(
+        {{{QStringLiteral("start"), QStringLiteral("收费日期"), {}, {}, FilterKind::Day},
+          [](Filter& f, const QString& v) { f.day = v; }},
+         // A payment sheet is one cashier's takings. The screen lists the cashier chosen in its
+         // box, exactly, so an empty box lists nothing; the printout run without a cashier
+         // (from the command line, for the day's records) prints every cashier's sheet of the
+         // day in turn.
+         {{QStringLiteral("cashier"), QStringLiteral("收费员姓名；空为当天全部收费员")},
+          [](Filter& f, const QString& v) {
+              f.cashier = v.isEmpty() ? std::nullopt : std::optional<QString>(v);
+          }}});
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return db.query(filter.cashier ? cashierCharges(*filter.cashier, filter.day)
+                                   : dayCharges(filter.day));
 }
 
 QueryUnit queryUnit() {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
 
 #include <QString>
+
+#include <memory>
+#include <optional>
 
 namespace orbista::cashierday {
 
@@ -13,6 +17,21 @@ Statement cashierList();
 Statement cashierCharges(const QString& cashier, const QString& day);
 // Every cashier's charges of the day, by cashier and document number (the sheets of a day).
 Statement dayCharges(const QString& day);
+
+// Whose charges of which day.
+struct Filter {
+    QString day;                     // "yyyy-mm-dd"
+    std::optional<QString> cashier;  // exactly as chosen; none for every cashier of the day
+
+    // From the values the printout takes (filterSpecs()): the day is "start", an empty
+    // cashier every cashier.
+    static Filter from(const FilterValues& values);
+};
+// The values the printout takes: start (the day) and cashier.
+QList<FilterSpec> filterSpecs();
+// What the screen lists and the printout prints: cashierCharges of the cashier, or dayCharges
+// when there is none.
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 
 QueryUnit queryUnit();
 

@@ -114,7 +114,7 @@ void Tfrmmz_query_cost_doctor::bitbtnqueryClick() {
 
 void Tfrmmz_query_cost_doctor::listCharges() {
     const QString doctor = ui_.editdoctor->currentText().isEmpty() ? QString() : selectedDoctor_;
-    auto rows = db_.query(doctorincome::charges(doctor, startDay(), endDay()));
+    auto rows = doctorincome::run(db_, {doctor, startDay(), endDay()});
     if (rows->isEmpty()) {
         // The grid and the panels keep the previous result.
         message(QStringLiteral("没有该医生费用信息！"), QStringLiteral("系统提示："));
@@ -144,9 +144,10 @@ void Tfrmmz_query_cost_doctor::totalByDoctor() {
     const report::PrintContext texts = sessionPrintContext(startDay(), endDay());
     ui_.DBGrid1->hide();
     ui_.DBGrid2->show();
-    total.reset(db_.query(doctorincome::summary(texts.startDay, texts.endDay)));
-    doctorincome::fillSummaryTexts(QuickRep1_, texts,
-                                   doctorincome::rangeTotalText(db_, texts.startDay, texts.endDay));
+    doctorincome::Summary summed =
+        doctorincome::runSummary(db_, {{}, texts.startDay, texts.endDay});
+    total.reset(std::move(summed.doctors));
+    doctorincome::fillSummaryTexts(QuickRep1_, texts, doctorincome::rangeTotalText(summed.total));
     if (!total->isEmpty()) {
         report::askThenPreview(this, QuickRep1_, QStringLiteral("要打印吗？请插入打印纸"),
                                QStringLiteral("医生汇总表"),

@@ -86,42 +86,36 @@ void fillSummaryTitle(ReportLayout& r, const PrintTexts& t) {
     fillTitle(r, QStringLiteral("cap2"), t.hospitalName, kDoctorSummary);
 }
 
-QString rangeTotalText(Database& db, const QString& startDay, const QString& endDay) {
-    auto sum = db.query(rangeTotal(startDay, endDay));
-    // No charges in the range: the sum is NULL and the total line shows "￥" alone.
-    return sum->isEmpty() || sum->isNull(0, 0) ? QString() : moneyText(sum->money(0, 0));
+QString rangeTotalText(const std::optional<Money>& total) {
+    // No charges in the range: the total line shows "￥" alone.
+    return total ? moneyText(*total) : QString();
 }
 
 QList<Printout> printouts() {
-    const QString start = QStringLiteral("start");
-    const QString end = QStringLiteral("end");
-    return {
-        {QStringLiteral("QuickRep2"),
-         periodFilters() + QList<FilterSpec>{{QStringLiteral("doctor"),
-                                              QStringLiteral("医生姓名；空为全部医生")}},
-         [=](Database& db, const FilterValues& v) {
-             auto job = std::make_unique<PrintJob>();
-             buildChargeTable(job->layout());
-             if (job->bind(db.query(charges(v.value(QStringLiteral("doctor")), v.value(start),
-                                            v.value(end))))
-                     .isEmpty()) {
-                 job->refuse(kNoCharges);
-             }
-             fillChargeTable(job->layout(), sessionPrintContext(v.value(start), v.value(end)));
-             return job;
-         }},
-        {QStringLiteral("QuickRep1"), periodFilters(), [=](Database& db, const FilterValues& v) {
-             auto job = std::make_unique<PrintJob>();
-             buildDoctorSummary(job->layout());
-             if (job->bind(db.query(summary(v.value(start), v.value(end)))).isEmpty()) {
-                 job->refuse(kNoCharges);  // the screen offers no print then
-             }
-             const PrintTexts texts = sessionPrintContext(v.value(start), v.value(end));
-             fillSummaryTexts(job->layout(), texts,
-                              rangeTotalText(db, v.value(start), v.value(end)));
-             fillSummaryTitle(job->layout(), texts);
-             return job;
-         }}};
+    return {{QStringLiteral("QuickRep2"), filterSpecs(),
+             [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
+                 auto job = std::make_unique<PrintJob>();
+                 buildChargeTable(job->layout());
+                 if (job->bind(run(db, f)).isEmpty()) {
+                     job->refuse(kNoCharges);
+                 }
+                 fillChargeTable(job->layout(), sessionPrintContext(f.startDay, f.endDay));
+                 return job;
+             }},
+            {QStringLiteral("QuickRep1"), periodFilters(), [](Database& db, const FilterValues& v) {
+                 const Filter f = Filter::from(v);
+                 auto job = std::make_unique<PrintJob>();
+                 buildDoctorSummary(job->layout());
+                 Summary summed = runSummary(db, f);
+                 if (job->bind(std::move(summed.doctors)).isEmpty()) {
+                     job->refuse(kNoCharges);  // the screen offers no print then
+                 }
+                 const PrintTexts texts = sessionPrintContext(f.startDay, f.endDay);
+                 fillSummaryTexts(job->layout(), texts, rangeTotalText(summed.total));
+                 fillSummaryTitle(job->layout(), texts);
+                 return job;
+             }}};
 }
 
 }  // namespace orbista::doctorincome

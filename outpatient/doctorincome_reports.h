@@ -1,9 +1,12 @@
 #pragma once
 
+#include "db/money.h"
 #include "report/reportkit.h"
 #include "screenkit/screenregistry.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace orbista::doctorincome {
 
@@ -23,7 +26,7 @@ void fillSummaryTexts(report::ReportLayout& layout, const PrintTexts& texts,
 // The title, set when the operator chose to print.
 void fillSummaryTitle(report::ReportLayout& layout, const PrintTexts& texts);
 // The range total as the summary prints it: two decimals, empty for a range without charges.
-QString rangeTotalText(Database& db, const QString& startDay, const QString& endDay);
+QString rangeTotalText(const std::optional<Money>& total);
 
 // "QuickRep2" (the charges of one doctor, or of all when "doctor" is empty) and "QuickRep1"
 // (the doctor summary), filled without the window from start, end and doctor.

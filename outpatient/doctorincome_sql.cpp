@@ -44,6 +44,42 @@ Totals totalsOf(ResultSet& rows) {
     return t;
 }
 
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
+        fields << textField(QStringLiteral("doctor"), QStringLiteral("医生姓名；空为全部医生"),
+                            &Filter::doctorName);
+        return FilterTable<Filter>(fields);
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return db.query(charges(filter.doctorName, filter.startDay, filter.endDay));
+}
+
+Summary runSummary(Database& db, const Filter& filter) {
+    Summary summed{db.query(summary(filter.startDay, filter.endDay)), std::nullopt};
+    auto sum = db.query(rangeTotal(filter.startDay, filter.endDay));
+    // No charges in the period: the sum is NULL.
+    if (!sum->isEmpty() && !sum->isNull(0, 0)) {
+        summed.total = sum->money(0, 0);
+    }
+    return summed;
+}
+
 QueryUnit queryUnit() {
     return {QStringLiteral("Unitmz_query_cost_doctor"),
             [] {

@@ -2,7 +2,11 @@
 
 #include "db/database.h"
 #include "db/money.h"
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
+
+#include <memory>
+#include <optional>
 
 namespace orbista::doctorincome {
 
@@ -21,6 +25,29 @@ struct Totals {
 };
 // Adds up fyprice over every row of a charge result.
 Totals totalsOf(ResultSet& charges);
+
+// Whose charges over which days.
+struct Filter {
+    QString doctorName;  // exactly, blanks around the stored name aside; empty for every doctor
+    QString startDay;    // "yyyy-mm-dd"
+    QString endDay;
+
+    // From the values the printouts take (filterSpecs()).
+    static Filter from(const FilterValues& values);
+};
+// The values the printouts take: the period and doctor (the summary reads the period only).
+QList<FilterSpec> filterSpecs();
+// What the screen lists and the charge table prints: the doctor's charges.
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
+
+// What the doctor summary shows and prints: the period totalled by doctor, and its grand
+// total (none when no charge of the period has an amount).
+struct Summary {
+    std::unique_ptr<ResultSet> doctors;
+    std::optional<Money> total;
+};
+// The summary of the filter's period; its doctor is not read.
+Summary runSummary(Database& db, const Filter& filter);
 
 // Its statements and default query (every charge of the period).
 QueryUnit queryUnit();

@@ -98,10 +98,8 @@ void FeeStatisticsScreen::BitBtn2Click() {
 void FeeStatisticsScreen::previewCharges() {
     const QString name = ui_.list->currentText();
     const report::PrintContext period = sessionPrintContext(startDay(), endDay());
-    if (ado_cost
-            .reset(db_.query(
-                feestatistics::chargeList(variant_.by, name, period.startDay, period.endDay)))
-            .isEmpty()) {
+    const feestatistics::Filter filter{variant_.by, name, period.startDay, period.endDay};
+    if (ado_cost.reset(feestatistics::run(db_, filter)).isEmpty()) {
         simpleMessage(QStringLiteral("没有收费明细!"));
         return;
     }
@@ -115,10 +113,8 @@ void FeeStatisticsScreen::previewTotals() {
     const report::PrintContext period = sessionPrintContext(startDay(), endDay());
     feestatistics::fillFeeTotals(QuickRep2_, variant_.by, feestatistics::scopeOf(variant_.by, name),
                                  period);
-    if (ado_tj
-            .reset(db_.query(
-                feestatistics::feeTotals(variant_.by, name, period.startDay, period.endDay)))
-            .isEmpty()) {
+    const feestatistics::Filter filter{variant_.by, name, period.startDay, period.endDay};
+    if (ado_tj.reset(feestatistics::runTotals(db_, filter)).isEmpty()) {
         simpleMessage(QStringLiteral("没有收费明细!"));
         return;
     }

@@ -126,35 +126,25 @@ void fillFeeTotals(ReportLayout& r, By by, const QString& scope, const PrintCont
 }
 
 QList<Printout> printouts(By by) {
-    const QString nameFilter =
-        by == By::Department ? QStringLiteral("depa") : QStringLiteral("doctor");
-    const QList<FilterSpec> filters =
-        periodFilters() +
-        QList<FilterSpec>{{nameFilter, by == By::Department
-                                           ? QStringLiteral("科室名称（前缀）；空为全部科室")
-                                           : QStringLiteral("医生姓名（前缀）；空为全部医生")}};
-    auto job = [by, nameFilter](Database& db, const FilterValues& v, bool totals) {
-        const QString name = v.value(nameFilter);
-        const PrintContext period =
-            sessionPrintContext(v.value(QStringLiteral("start")), v.value(QStringLiteral("end")));
+    auto job = [by](Database& db, const FilterValues& v, bool totals) {
+        const Filter f = Filter::from(by, v);
+        const PrintContext period = sessionPrintContext(f.startDay, f.endDay);
         auto print = std::make_unique<PrintJob>();
         if (totals) {
             buildFeeTotals(print->layout(), by);
-            fillFeeTotals(print->layout(), by, scopeOf(by, name), period);
+            fillFeeTotals(print->layout(), by, scopeOf(by, f.name), period);
         } else {
             buildChargeList(print->layout(), by);
-            fillChargeList(print->layout(), by, scopeOf(by, name), period);
+            fillChargeList(print->layout(), by, scopeOf(by, f.name), period);
         }
-        const Statement rows = totals ? feeTotals(by, name, period.startDay, period.endDay)
-                                      : chargeList(by, name, period.startDay, period.endDay);
-        if (print->bind(db.query(rows)).isEmpty()) {
+        if (print->bind(totals ? runTotals(db, f) : run(db, f)).isEmpty()) {
             print->refuse(kNoCharges);
         }
         return print;
     };
-    return {{QStringLiteral("QuickRep1"), filters,
+    return {{QStringLiteral("QuickRep1"), filterSpecs(by),
              [job](Database& db, const FilterValues& v) { return job(db, v, false); }},
-            {QStringLiteral("QuickRep2"), filters,
+            {QStringLiteral("QuickRep2"), filterSpecs(by),
              [job](Database& db, const FilterValues& v) { return job(db, v, true); }}};
 }
 

@@ -1,5 +1,6 @@
 #include "outpatient/feestatistics_sql.h"
 
+#include "db/database.h"
 #include "db/dayrange.h"
 
 namespace orbista::feestatistics {
@@ -38,6 +39,44 @@ Statement feeTotals(By by, const QString& name, const QString& startDay, const Q
     return QStringLiteral("select fyname,sum(isnull(fyprice,0)) as total  from mz_cost where ") +
            takings(by, name, startDay, endDay) +
            QStringLiteral("  group by fyname order by fyname");
+}
+
+namespace {
+
+FilterTable<Filter> filterTableOf(By by) {
+    QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
+    fields << (by == By::Department
+                   ? textField(QStringLiteral("depa"),
+                               QStringLiteral("科室名称（前缀）；空为全部科室"), &Filter::name)
+                   : textField(QStringLiteral("doctor"),
+                               QStringLiteral("医生姓名（前缀）；空为全部医生"), &Filter::name));
+    return FilterTable<Filter>(fields);
+}
+
+const FilterTable<Filter>& filterTable(By by) {
+    static const FilterTable<Filter> departments = filterTableOf(By::Department);
+    static const FilterTable<Filter> doctors = filterTableOf(By::Doctor);
+    return by == By::Department ? departments : doctors;
+}
+
+}  // namespace
+
+Filter Filter::from(By by, const FilterValues& values) {
+    Filter filter = filterTable(by).from(values);
+    filter.by = by;
+    return filter;
+}
+
+QList<FilterSpec> filterSpecs(By by) {
+    return filterTable(by).specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return db.query(chargeList(filter.by, filter.name, filter.startDay, filter.endDay));
+}
+
+std::unique_ptr<ResultSet> runTotals(Database& db, const Filter& filter) {
+    return db.query(feeTotals(filter.by, filter.name, filter.startDay, filter.endDay));
 }
 
 QueryUnit queryUnit() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
 
 #include <QString>
+
+#include <memory>
 
 namespace orbista::feestatistics {
 
@@ -17,6 +20,23 @@ Statement nameList(By by);
 Statement chargeList(By by, const QString& name, const QString& startDay, const QString& endDay);
 // The same charges totalled by fee name: fyname, total.
 Statement feeTotals(By by, const QString& name, const QString& startDay, const QString& endDay);
+
+// Whose charges over which days, on the department or the doctor screen.
+struct Filter {
+    By by = By::Department;
+    QString name;      // the department (doctor) begins with it; empty for all
+    QString startDay;  // "yyyy-mm-dd"
+    QString endDay;
+
+    // From the values the printouts of the `by` screen take (filterSpecs(by)).
+    static Filter from(By by, const FilterValues& values);
+};
+// The values the printouts take: the period, and "depa" (the department screen) or "doctor".
+QList<FilterSpec> filterSpecs(By by);
+// What the screen previews and the charge list prints: chargeList under the filter.
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
+// What the totals sheet previews and prints: feeTotals under the filter.
+std::unique_ptr<ResultSet> runTotals(Database& db, const Filter& filter);
 
 // The statements of both screens; the default query is every charge of the period.
 QueryUnit queryUnit();

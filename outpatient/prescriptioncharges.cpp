@@ -57,7 +57,7 @@ void Tcf_form::listCharges() {
     const prescriptioncharges::Filter f{ui_.rb_y->isChecked() ? Kind::Prescription : Kind::Other,
                                         startDay(), endDay(),
                                         Session::current().loginDepartmentCode};
-    aq_tj.reset(db_.query(prescriptioncharges::charges(f)));  // an empty grid says it all
+    aq_tj.reset(prescriptioncharges::run(db_, f));  // an empty grid says it all
     listed_ = f;
 }
 

@@ -58,24 +58,17 @@ void fillChargeList(ReportLayout& r, const Filter& listed, const QString& operat
 }
 
 QList<Printout> printouts() {
-    return {
-        {QStringLiteral("QuickRep1"),
-         periodFilters() + QList<FilterSpec>{FilterSpec::choice(
-                               QStringLiteral("type"), QStringLiteral("1 处方数据, 0 非处方数据"),
-                               QStringLiteral("1"), {QStringLiteral("1"), QStringLiteral("0")})},
-         [](Database& db, const FilterValues& v) {
-             const Session& session = Session::current();
-             const Filter f{
-                 v.value(QStringLiteral("type")) == u"0" ? Kind::Other : Kind::Prescription,
-                 v.value(QStringLiteral("start")), v.value(QStringLiteral("end")),
-                 session.loginDepartmentCode};
-             auto job = std::make_unique<PrintJob>();
-             buildChargeList(job->layout());
-             // An empty period still prints its sheet, with no figure after the total.
-             ResultSet& rows = job->bind(db.query(charges(f)));
-             fillChargeList(job->layout(), f, session.operatorName, totalOf(rows));
-             return job;
-         }}};
+    return {{QStringLiteral("QuickRep1"), filterSpecs(), [](Database& db, const FilterValues& v) {
+                 const Session& session = Session::current();
+                 Filter f = Filter::from(v);
+                 f.loginDepartmentCode = session.loginDepartmentCode;
+                 auto job = std::make_unique<PrintJob>();
+                 buildChargeList(job->layout());
+                 // An empty period still prints its sheet, with no figure after the total.
+                 ResultSet& rows = job->bind(run(db, f));
+                 fillChargeList(job->layout(), f, session.operatorName, totalOf(rows));
+                 return job;
+             }}};
 }
 
 }  // namespace orbista::prescriptioncharges

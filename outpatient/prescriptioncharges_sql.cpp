@@ -1,5 +1,6 @@
 #include "outpatient/prescriptioncharges_sql.h"
 
+#include "db/database.h"
 #include "db/dayrange.h"
 #include "db/resultset.h"
 
@@ -34,6 +35,34 @@ QueryUnit queryUnit() {
             [](const QString& start, const QString& end) {
                 return charges({Kind::Prescription, start, end, QStringLiteral("01")});
             }};
+}
+
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
+        fields << choiceField<Filter, Kind>(
+            QStringLiteral("type"), QStringLiteral("1 处方数据, 0 非处方数据"), QStringLiteral("1"),
+            {{QStringLiteral("1"), Kind::Prescription}, {QStringLiteral("0"), Kind::Other}},
+            &Filter::kind);
+        return FilterTable<Filter>(fields);
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {
+    return db.query(charges(filter));
 }
 
 }  // namespace orbista::prescriptioncharges

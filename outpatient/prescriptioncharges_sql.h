@@ -1,10 +1,12 @@
 #pragma once
 
 #include "db/money.h"
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace orbista::prescriptioncharges {
@@ -17,13 +19,21 @@ struct Filter {
     QString startDay;  // "yyyy-mm-dd"
     QString endDay;
     QString loginDepartmentCode;  // the site whose charges count (depa)
+
+    // From the values the printout takes (filterSpecs()); the login department is the
+    // session's, not a value.
+    static Filter from(const FilterValues& values);
 };
+// The values the printout takes: the period and type.
+QList<FilterSpec> filterSpecs();
 
 // The charges of the period at the login's site, by outpatient number.
 Statement charges(const Filter& filter);
 // The sum of fyprice over every row of a charge result; nullopt when no row has an amount
 // (the sheet then shows no figure).
 std::optional<Money> totalOf(ResultSet& charges);
+// What the screen lists and the printout prints: the charges under the filter.
+std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 
 QueryUnit queryUnit();
 
