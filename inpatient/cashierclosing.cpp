@@ -19,27 +19,27 @@ Tfrmzy_zz::Tfrmzy_zz(Database& db, QWidget* owner)
       ui_(buildForm()) {
     cashierclosing::buildClosingSheet(QuickRep1_);
     ADOStoredProc1.feeds(QuickRep1_);
-    connect(ui_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(ui_.BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    connect(ui_.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.settleButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
     FormCreate();
 }
 
 void Tfrmzy_zz::FormCreate() {
     applyDateDefault(DateDefault::YesterdayToday);
     guarded([this] {
-        fillCombo(ui_.ComboBox1,
+        fillCombo(ui_.cashier,
                   fieldValues(db_, cashierclosing::cashiers(), QStringLiteral("name")));
     });
-    ui_.ComboBox1->setCurrentIndex(-1);
+    ui_.cashier->setCurrentIndex(-1);
 }
 
 QString Tfrmzy_zz::startText() const {
-    return startDay() + u' ' + ui_.DateTimePicker3->time().toString(QStringLiteral("hh:mm:ss"));
+    return startDay() + u' ' + ui_.startTime->time().toString(QStringLiteral("hh:mm:ss"));
 }
 
 QString Tfrmzy_zz::endText() const {
-    return endDay() + u' ' + ui_.DateTimePicker4->time().toString(QStringLiteral("hh:mm:ss"));
+    return endDay() + u' ' + ui_.endTime->time().toString(QStringLiteral("hh:mm:ss"));
 }
 
 void Tfrmzy_zz::BitBtn1Click() {
@@ -48,7 +48,7 @@ void Tfrmzy_zz::BitBtn1Click() {
     guarded(
         [this] {
             ResultSet& row = ADOStoredProc1.reset(
-                cashierclosing::run(db_, {startText(), endText(), ui_.ComboBox1->currentText()}));
+                cashierclosing::run(db_, {startText(), endText(), ui_.cashier->currentText()}));
             if (row.isEmpty()) {
                 message(QStringLiteral("没有费用发生!"), QStringLiteral("提示信息"),
                         PromptIcon::None);
@@ -63,9 +63,9 @@ void Tfrmzy_zz::showFigures() {
     if (shown) {
         ADOStoredProc1->first();
     }
-    ui_.yjk->setText(shown ? ADOStoredProc1->money(u"yjk").toString(2) : QString());
-    ui_.zb->setText(shown ? ADOStoredProc1->money(u"zb").toString(2) : QString());
-    ui_.sy->setText(shown ? ADOStoredProc1->money(u"sy").toString(2) : QString());
+    ui_.depositsPanel->setText(shown ? ADOStoredProc1->money(u"yjk").toString(2) : QString());
+    ui_.settledPanel->setText(shown ? ADOStoredProc1->money(u"zb").toString(2) : QString());
+    ui_.balancePanel->setText(shown ? ADOStoredProc1->money(u"sy").toString(2) : QString());
 }
 
 void Tfrmzy_zz::BitBtn3Click() {

@@ -30,17 +30,17 @@ class Tfrmzy_zz : public QueryScreen {
 
   private:
     struct Ui {
-        DatePicker* DateTimePicker1;
-        QTimeEdit* DateTimePicker3;
-        DatePicker* DateTimePicker2;
-        QTimeEdit* DateTimePicker4;
-        QComboBox* ComboBox1;
-        QLabel* yjk;
-        QLabel* zb;
-        QLabel* sy;
-        QPushButton* BitBtn1;
-        QPushButton* BitBtn3;
-        QPushButton* BitBtn2;
+        DatePicker* startDate;
+        QTimeEdit* startTime;
+        DatePicker* endDate;
+        QTimeEdit* endTime;
+        QComboBox* cashier;
+        QLabel* depositsPanel;
+        QLabel* settledPanel;
+        QLabel* balancePanel;
+        QPushButton* settleButton;
+        QPushButton* printButton;
+        QPushButton* closeButton;
     };
     Ui buildForm();
     QString startText() const;

@@ -52,20 +52,20 @@ IncomeStatementScreen::IncomeStatementScreen(Database& db, const Variant& varian
       ui_(buildForm()) {
     incomestatement::buildStatement(QuickRep1_, variant.statement);
     adp_zytongji_rep.feeds(QuickRep1_);
-    connect(ui_.btn_sum, &QPushButton::clicked, this, [this] { btn_sumClick(); });
-    connect(ui_.btn_preview, &QPushButton::clicked, this, [this] { btn_previewClick(); });
-    connect(ui_.btn_print, &QPushButton::clicked, this, [this] { btn_printClick(); });
-    connect(ui_.btn_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.countButton, &QPushButton::clicked, this, [this] { btn_sumClick(); });
+    connect(ui_.previewButton, &QPushButton::clicked, this, [this] { btn_previewClick(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { btn_printClick(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void IncomeStatementScreen::FormShow() {
     applyDateDefault(variant_.dates);
-    ui_.btn_sum->setFocus();
+    ui_.countButton->setFocus();
 }
 
 void IncomeStatementScreen::setOutputs(bool on) {
-    ui_.btn_preview->setEnabled(on);
-    ui_.btn_print->setEnabled(on);
+    ui_.previewButton->setEnabled(on);
+    ui_.printButton->setEnabled(on);
 }
 
 void IncomeStatementScreen::btn_sumClick() {

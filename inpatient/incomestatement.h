@@ -38,12 +38,12 @@ class IncomeStatementScreen : public QueryScreen {
 
   private:
     struct Ui {
-        DatePicker* fromdate;
-        DatePicker* todate;
-        QPushButton* btn_sum;
-        QPushButton* btn_preview;
-        QPushButton* btn_print;
-        QPushButton* btn_close;
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QPushButton* countButton;
+        QPushButton* previewButton;
+        QPushButton* printButton;
+        QPushButton* closeButton;
     };
     Ui buildForm();
     void setOutputs(bool on);

@@ -10,18 +10,18 @@ namespace orbista {
 IncomeStatementScreen::Ui IncomeStatementScreen::buildForm() {
     FormKit kit(this);
     Ui ui{};
-    std::tie(ui.fromdate, ui.todate) = kit.dateRange("fromdate", "todate");
-    ui.btn_sum = kit.button("btn_sum", QStringLiteral("统计(&S)"));
-    ui.btn_preview = kit.button("btn_preview", QStringLiteral("预览(&V)"));
-    ui.btn_print = kit.button("btn_print", QStringLiteral("打印(&P)"));
-    ui.btn_close = kit.button("btn_close", QStringLiteral("退出(&C)"));
-    ui.btn_preview->setEnabled(false);
-    ui.btn_print->setEnabled(false);
+    std::tie(ui.startDate, ui.endDate) = kit.dateRange("fromdate", "todate");
+    ui.countButton = kit.button("btn_sum", QStringLiteral("统计(&S)"));
+    ui.previewButton = kit.button("btn_preview", QStringLiteral("预览(&V)"));
+    ui.printButton = kit.button("btn_print", QStringLiteral("打印(&P)"));
+    ui.closeButton = kit.button("btn_close", QStringLiteral("退出(&C)"));
+    ui.previewButton->setEnabled(false);
+    ui.printButton->setEnabled(false);
 
     auto* page = new QVBoxLayout(this);
-    page->addLayout(FormKit::row({u"统计范围:", ui.fromdate, u"---", ui.todate}));
-    page->addLayout(
-        FormKit::row({RowItem::stretch(), ui.btn_sum, ui.btn_preview, ui.btn_print, ui.btn_close}));
+    page->addLayout(FormKit::row({u"统计范围:", ui.startDate, u"---", ui.endDate}));
+    page->addLayout(FormKit::row(
+        {RowItem::stretch(), ui.countButton, ui.previewButton, ui.printButton, ui.closeButton}));
     resize(432, 198);
     return ui;
 }

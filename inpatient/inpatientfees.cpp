@@ -36,28 +36,28 @@ Tfrmzy_query_fyinman::Tfrmzy_query_fyinman(Database& db, QWidget* owner)
       db_(db),
       ui_(buildForm()) {
     inpatientfees::buildFeeStatement(QuickRep1_);
-    ADOQueryzy_cost.shownIn(ui_.DBGrid2, lineColumns()).feeds(QuickRep1_);
-    runOnEnter(ui_.ComboBoxin, ui_.bitbtnquery);
-    connect(ui_.ComboBoxin, &QComboBox::editTextChanged, this, [this] { clearFigures(); });
-    connect(ui_.bitbtnquery, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
-    connect(ui_.SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(ui_.SpeedButton4, &QPushButton::clicked, this, &QDialog::reject);
+    ADOQueryzy_cost.shownIn(ui_.linesGrid, lineColumns()).feeds(QuickRep1_);
+    runOnEnter(ui_.admission, ui_.queryButton);
+    connect(ui_.admission, &QComboBox::editTextChanged, this, [this] { clearFigures(); });
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrmzy_query_fyinman::FormActivate() {
     QueryScreen::FormActivate();
     applyDateDefault(DateDefault::TodayToday);
     guarded([this] {
-        const QString typed = ui_.ComboBoxin->currentText();
-        fillCombo(ui_.ComboBoxin,
+        const QString typed = ui_.admission->currentText();
+        fillCombo(ui_.admission,
                   fieldValues(db_, inpatientfees::numbersInHospital(), QStringLiteral("code")));
-        ui_.ComboBoxin->setEditText(typed);
+        ui_.admission->setEditText(typed);
     });
-    ui_.ComboBoxin->setFocus();
+    ui_.admission->setFocus();
 }
 
 void Tfrmzy_query_fyinman::clearFigures() {
-    for (QLineEdit* e : {ui_.Edityjk, ui_.Edituse, ui_.Edit1, ui_.Editye}) {
+    for (QLineEdit* e : {ui_.deposits, ui_.used, ui_.inPeriod, ui_.balance}) {
         e->clear();
     }
 }
@@ -67,22 +67,22 @@ void Tfrmzy_query_fyinman::bitbtnqueryClick() {
 }
 
 void Tfrmzy_query_fyinman::listFees() {
-    ui_.bitbtnprior->setEnabled(true);
-    ui_.bitbtnnext->setEnabled(true);
+    ui_.priorButton->setEnabled(true);
+    ui_.nextButton->setEnabled(true);
     clearFigures();
-    const inpatientfees::Filter f{ui_.ComboBoxin->currentText(), startDay(), endDay()};
+    const inpatientfees::Filter f{ui_.admission->currentText(), startDay(), endDay()};
     ResultSet& rows = ADOQueryzy_cost.reset(inpatientfees::run(db_, f));
-    ui_.SpeedButton1->setEnabled(!rows.isEmpty());
+    ui_.printButton->setEnabled(!rows.isEmpty());
     if (rows.isEmpty()) {
         message(QStringLiteral("没有符合条件的结帐数据！"), QStringLiteral("系统操作提示："));
-        ui_.ComboBoxin->setFocus();
+        ui_.admission->setFocus();
         return;
     }
     const inpatientfees::Figures money = inpatientfees::figures(db_, f);
-    ui_.Edituse->setText(money.used.toString(2));
-    ui_.Edit1->setText(money.inPeriod.toString(2));
-    ui_.Edityjk->setText(money.deposits.toString(2));
-    ui_.Editye->setText(money.balance().toString(2));
+    ui_.used->setText(money.used.toString(2));
+    ui_.inPeriod->setText(money.inPeriod.toString(2));
+    ui_.deposits->setText(money.deposits.toString(2));
+    ui_.balance->setText(money.balance().toString(2));
 }
 
 void Tfrmzy_query_fyinman::SpeedButton1Click() {

@@ -29,19 +29,19 @@ class Tfrmzy_query_fyinman : public QueryScreen {
 
   private:
     struct Ui {
-        DatePicker* DateTimePicker1;
-        DatePicker* DateTimePicker2;
-        QComboBox* ComboBoxin;
-        QPushButton* bitbtnquery;
-        QPushButton* SpeedButton1;
-        QLineEdit* Edityjk;
-        QLineEdit* Edituse;
-        QLineEdit* Edit1;
-        QLineEdit* Editye;
-        ResultGrid* DBGrid2;
-        QPushButton* bitbtnprior;
-        QPushButton* bitbtnnext;
-        QPushButton* SpeedButton4;
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QComboBox* admission;
+        QPushButton* queryButton;
+        QPushButton* printButton;
+        QLineEdit* deposits;
+        QLineEdit* used;
+        QLineEdit* inPeriod;
+        QLineEdit* balance;
+        ResultGrid* linesGrid;
+        QPushButton* priorButton;
+        QPushButton* nextButton;
+        QPushButton* closeButton;
     };
     Ui buildForm();
     void clearFigures();

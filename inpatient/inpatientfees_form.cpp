@@ -18,46 +18,46 @@ Tfrmzy_query_fyinman::Ui Tfrmzy_query_fyinman::buildForm() {
     using F = GridColumn::Format;
     FormKit kit(this);
     Ui ui{};
-    std::tie(ui.DateTimePicker1, ui.DateTimePicker2) = kit.dateRange();
-    ui.ComboBoxin = kit.combo("ComboBoxin", 140);
-    ui.ComboBoxin->setEditable(true);
-    ui.ComboBoxin->setInsertPolicy(QComboBox::NoInsert);
-    ui.bitbtnquery = kit.button("bitbtnquery", QStringLiteral("查询(&F)"));
-    ui.SpeedButton1 = kit.button("SpeedButton1", QStringLiteral("打印(&P)"));
-    ui.SpeedButton1->setEnabled(false);
-    ui.Edityjk = kit.edit("Edityjk", 110);
-    ui.Edituse = kit.edit("Edituse", 110);
-    ui.Edit1 = kit.edit("Edit1", 110);
-    ui.Editye = kit.edit("Editye", 110);
-    for (QLineEdit* e : {ui.Edityjk, ui.Edituse, ui.Editye}) {
+    std::tie(ui.startDate, ui.endDate) = kit.dateRange();
+    ui.admission = kit.combo("ComboBoxin", 140);
+    ui.admission->setEditable(true);
+    ui.admission->setInsertPolicy(QComboBox::NoInsert);
+    ui.queryButton = kit.button("bitbtnquery", QStringLiteral("查询(&F)"));
+    ui.printButton = kit.button("SpeedButton1", QStringLiteral("打印(&P)"));
+    ui.printButton->setEnabled(false);
+    ui.deposits = kit.edit("Edityjk", 110);
+    ui.used = kit.edit("Edituse", 110);
+    ui.inPeriod = kit.edit("Edit1", 110);
+    ui.balance = kit.edit("Editye", 110);
+    for (QLineEdit* e : {ui.deposits, ui.used, ui.balance}) {
         e->setReadOnly(true);
     }
-    ui.DBGrid2 = kit.grid("DBGrid2", 520, 300);
-    std::tie(ui.bitbtnprior, ui.bitbtnnext) =
-        kit.recordButtons("bitbtnprior", "bitbtnnext", ui.DBGrid2);
-    ui.SpeedButton4 = kit.button("SpeedButton4", QStringLiteral("关闭(&C)"));
+    ui.linesGrid = kit.grid("DBGrid2", 520, 300);
+    std::tie(ui.priorButton, ui.nextButton) =
+        kit.recordButtons("bitbtnprior", "bitbtnnext", ui.linesGrid);
+    ui.closeButton = kit.button("SpeedButton4", QStringLiteral("关闭(&C)"));
 
     auto* conditions = new QGroupBox(QStringLiteral("请定义查询条件"), this);
     auto* left = new QVBoxLayout(conditions);
     left->addWidget(new QLabel(QStringLiteral("时间段:从"), conditions));
-    left->addWidget(ui.DateTimePicker1);
-    left->addWidget(ui.DateTimePicker2);
+    left->addWidget(ui.startDate);
+    left->addWidget(ui.endDate);
     left->addWidget(new QLabel(QStringLiteral("病人住院ID号"), conditions));
-    left->addWidget(ui.ComboBoxin);
-    left->addLayout(FormKit::row({ui.bitbtnquery, ui.SpeedButton1}));
-    left->addLayout(FormKit::row({u"预交款:", ui.Edityjk}));
-    left->addLayout(FormKit::row({u"已用费:", ui.Edituse}));
+    left->addWidget(ui.admission);
+    left->addLayout(FormKit::row({ui.queryButton, ui.printButton}));
+    left->addLayout(FormKit::row({u"预交款:", ui.deposits}));
+    left->addLayout(FormKit::row({u"已用费:", ui.used}));
     left->addLayout(FormKit::row({u"时间段", RowItem::stretch()}));
-    left->addLayout(FormKit::row({u"内用费:", ui.Edit1}));
-    left->addLayout(FormKit::row({u"余额：", ui.Editye}));
+    left->addLayout(FormKit::row({u"内用费:", ui.inPeriod}));
+    left->addLayout(FormKit::row({u"余额：", ui.balance}));
     left->addStretch(1);
 
     auto* results = new QGroupBox(QStringLiteral("查询结果反馈"), this);
-    (new QVBoxLayout(results))->addWidget(ui.DBGrid2);
+    (new QVBoxLayout(results))->addWidget(ui.linesGrid);
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(FormKit::row({conditions, results}), 1);
-    page->addLayout(detailsGrid(this, ui.DBGrid2,
+    page->addLayout(detailsGrid(this, ui.linesGrid,
                                 {{"发生日期：", "fydate", F::Date},
                                  {"登记员：", "recman"},
                                  {"费用代码：", "fybigtype"},
@@ -68,7 +68,7 @@ Tfrmzy_query_fyinman::Ui Tfrmzy_query_fyinman::buildForm() {
                                  {"小计：", "fytotal", F::Money}},
                                 110));
     page->addLayout(
-        FormKit::row({RowItem::stretch(), ui.bitbtnprior, ui.bitbtnnext, ui.SpeedButton4}));
+        FormKit::row({RowItem::stretch(), ui.priorButton, ui.nextButton, ui.closeButton}));
     page->addWidget(
         kit.statusBar(QStringLiteral("〖查询病人费用〗"), QueryScreen::OperatorPanel::Empty));
     // No close box: the window closes through "关闭(&C)".

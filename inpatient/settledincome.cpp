@@ -44,33 +44,33 @@ Tfrm_zy_shouru_totalquery::Tfrm_zy_shouru_totalquery(Database& db, QWidget* owne
       ui_(buildForm()) {
     using F = GridColumn::Format;
     settledincome::buildIncomeStatement(QuickRep1_);
-    adq_fydetail.shownIn(ui_.DBGrid1, lineColumns());
+    adq_fydetail.shownIn(ui_.linesGrid, lineColumns());
     adq_shouru_total
-        .shownIn(ui_.DBGrid2,
+        .shownIn(ui_.classesGrid,
                  {{QStringLiteral("fydepa"), QStringLiteral("费用部门")},
                   {QStringLiteral("shouru_sum"), QStringLiteral("费用总收入"), F::Money}})
         .feeds(QuickRep1_);
-    connect(ui_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(ui_.BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    connect(ui_.BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(ui_.totalButton, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrm_zy_shouru_totalquery::FormActivate() {
     QueryScreen::FormActivate();
     guarded([this] {
-        const QString chosen = ui_.dblcbx_depa->currentText();
-        fillCombo(ui_.dblcbx_depa,
+        const QString chosen = ui_.department->currentText();
+        fillCombo(ui_.department,
                   fieldValues(db_, settledincome::departmentsByCode(), QStringLiteral("name")));
-        ui_.dblcbx_depa->setCurrentIndex(ui_.dblcbx_depa->findText(chosen));
+        ui_.department->setCurrentIndex(ui_.department->findText(chosen));
     });
     applyDateDefault(DateDefault::TodayToday);
-    ui_.dblcbx_depa->setFocus();
+    ui_.department->setFocus();
 }
 
 bool Tfrm_zy_shouru_totalquery::rangeIsGood() {
     return checkDateRange(RangeComparison::DayTexts,
                           QStringLiteral("统计时间的起始日期应该小于终止日期！"), kAsk,
-                          PromptIcon::Question, ui_.fromdate);
+                          PromptIcon::Question, ui_.startDate);
 }
 
 bool Tfrm_zy_shouru_totalquery::step(const settledincome::Step& at,
@@ -93,12 +93,12 @@ void Tfrm_zy_shouru_totalquery::BitBtn1Click() {
     if (!rangeIsGood()) {
         return;
     }
-    if (ui_.dblcbx_depa->currentText().trimmed().isEmpty()) {
+    if (ui_.department->currentText().trimmed().isEmpty()) {
         message(QStringLiteral("请选择统计部门进行统计！"), kAsk);
-        ui_.dblcbx_depa->setFocus();
+        ui_.department->setFocus();
         return;
     }
-    run(ui_.dblcbx_depa->currentText());
+    run(ui_.department->currentText());
 }
 
 void Tfrm_zy_shouru_totalquery::BitBtn3Click() {

@@ -28,14 +28,14 @@ class Tfrm_zy_shouru_totalquery : public QueryScreen {
 
   private:
     struct Ui {
-        DatePicker* fromdate;
-        DatePicker* todate;
-        QComboBox* dblcbx_depa;
-        QPushButton* BitBtn1;
-        QPushButton* BitBtn3;
-        QPushButton* BitBtn2;
-        ResultGrid* DBGrid1;
-        ResultGrid* DBGrid2;
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QComboBox* department;
+        QPushButton* queryButton;
+        QPushButton* totalButton;
+        QPushButton* closeButton;
+        ResultGrid* linesGrid;
+        ResultGrid* classesGrid;
     };
     Ui buildForm();
     bool rangeIsGood();

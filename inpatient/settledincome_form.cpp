@@ -11,21 +11,21 @@ namespace orbista {
 Tfrm_zy_shouru_totalquery::Ui Tfrm_zy_shouru_totalquery::buildForm() {
     FormKit kit(this);
     Ui ui{};
-    std::tie(ui.fromdate, ui.todate) = kit.dateRange("fromdate", "todate");
-    ui.dblcbx_depa = kit.combo("dblcbx_depa", 150);  // pick only
-    ui.BitBtn1 = kit.button("BitBtn1", QStringLiteral("查询(&Q)"));
-    ui.BitBtn3 = kit.button("BitBtn3", QStringLiteral("总计(&T)"));
-    ui.BitBtn2 = kit.button("BitBtn2", QStringLiteral("退出(&C)"));
-    ui.DBGrid1 = kit.grid("DBGrid1", 520, 360);
-    ui.DBGrid1->setToolTip(QStringLiteral("费用明细"));
-    ui.DBGrid2 = kit.grid("DBGrid2", 220, 360);
-    ui.DBGrid2->setToolTip(QStringLiteral("部门费用大类统计"));
+    std::tie(ui.startDate, ui.endDate) = kit.dateRange("fromdate", "todate");
+    ui.department = kit.combo("dblcbx_depa", 150);  // pick only
+    ui.queryButton = kit.button("BitBtn1", QStringLiteral("查询(&Q)"));
+    ui.totalButton = kit.button("BitBtn3", QStringLiteral("总计(&T)"));
+    ui.closeButton = kit.button("BitBtn2", QStringLiteral("退出(&C)"));
+    ui.linesGrid = kit.grid("DBGrid1", 520, 360);
+    ui.linesGrid->setToolTip(QStringLiteral("费用明细"));
+    ui.classesGrid = kit.grid("DBGrid2", 220, 360);
+    ui.classesGrid->setToolTip(QStringLiteral("部门费用大类统计"));
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(
-        FormKit::row({u"统计时间：", ui.fromdate, u"---", ui.todate, u"部门:", ui.dblcbx_depa,
-                      RowItem::stretch(), ui.BitBtn1, ui.BitBtn3, ui.BitBtn2}));
-    page->addLayout(FormKit::row({ui.DBGrid1, ui.DBGrid2}), 1);
+        FormKit::row({u"统计时间：", ui.startDate, u"---", ui.endDate, u"部门:", ui.department,
+                      RowItem::stretch(), ui.queryButton, ui.totalButton, ui.closeButton}));
+    page->addLayout(FormKit::row({ui.linesGrid, ui.classesGrid}), 1);
     resize(771, 526);
     return ui;
 }

@@ -34,10 +34,10 @@ Tfrmmz_query_recman::Tfrmmz_query_recman(Database& db, QWidget* owner)
     // Closed with its own button only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     cashierday::buildPaymentSheet(QuickRep1_);
-    ADOQuerymz_cost.shownIn(ui_.DBGrid1, chargeColumns()).feeds(QuickRep1_);
-    connect(ui_.bitbtnquery, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
-    connect(ui_.SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
-    connect(ui_.SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
+    ADOQuerymz_cost.shownIn(ui_.chargesGrid, chargeColumns()).feeds(QuickRep1_);
+    connect(ui_.countButton, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrmmz_query_recman::FormShow() {
@@ -48,12 +48,12 @@ void Tfrmmz_query_recman::FormActivate() {
     QueryScreen::FormActivate();
     applyDateDefault(DateDefault::SingleToday);
     // Read again on every activation, each cashier listed once; the choice is kept.
-    const bool chosen = ui_.ComboBox1->currentIndex() >= 0;
+    const bool chosen = ui_.cashier->currentIndex() >= 0;
     auto rows = db_.query(cashierday::cashierList());
     const QStringList names = rows->columnTexts(rows->columnIndex(u"name"));
-    fillCombo(ui_.ComboBox1, names);
+    fillCombo(ui_.cashier, names);
     if (!chosen) {
-        ui_.ComboBox1->setCurrentIndex(-1);
+        ui_.cashier->setCurrentIndex(-1);
     }
 }
 
@@ -62,7 +62,7 @@ void Tfrmmz_query_recman::bitbtnqueryClick() {
 }
 
 void Tfrmmz_query_recman::listCharges() {
-    const Listed asked{ui_.ComboBox1->currentText(), startDay()};
+    const Listed asked{ui_.cashier->currentText(), startDay()};
     // The cashier exactly as the box shows it: an empty box lists nothing here, where the
     // printout without a cashier prints the whole day (see cashierday::filterSpecs()).
     const bool found =
@@ -70,7 +70,7 @@ void Tfrmmz_query_recman::listCharges() {
     listed_ = asked;
     if (!found) {
         message(QStringLiteral("今日没有收取费用！"), QStringLiteral("系统操作提示："));
-        ui_.ComboBox1->setFocus();
+        ui_.cashier->setFocus();
     }
 }
 
@@ -78,12 +78,12 @@ void Tfrmmz_query_recman::SpeedButton3Click() {
     // Nothing listed yet, or nothing found: no sheet, empty or left over, is shown.
     if (!listed_) {
         message(QStringLiteral("请先统计本日缴款记录！"), QStringLiteral("系统操作提示："));
-        ui_.bitbtnquery->setFocus();
+        ui_.countButton->setFocus();
         return;
     }
     if (ADOQuerymz_cost->isEmpty()) {
         message(QStringLiteral("今日没有收取费用！"), QStringLiteral("系统操作提示："));
-        ui_.ComboBox1->setFocus();
+        ui_.cashier->setFocus();
         return;
     }
     guarded([this] {

@@ -29,12 +29,12 @@ class Tfrmmz_query_recman : public QueryScreen {
 
   private:
     struct Ui {
-        QComboBox* ComboBox1;
-        DatePicker* DateTimePicker1;
-        QPushButton* bitbtnquery;
-        QPushButton* SpeedButton3;
-        QPushButton* SpeedButton2;
-        ResultGrid* DBGrid1;
+        QComboBox* cashier;
+        DatePicker* day;
+        QPushButton* countButton;
+        QPushButton* printButton;
+        QPushButton* closeButton;
+        ResultGrid* chargesGrid;
     };
     Ui buildForm();
     void listCharges();

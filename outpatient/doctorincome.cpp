@@ -49,31 +49,31 @@ Tfrmmz_query_cost_doctor::Tfrmmz_query_cost_doctor(Database& db, QWidget* owner)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     doctorincome::buildDoctorSummary(QuickRep1_);
     doctorincome::buildChargeTable(QuickRep2_);
-    ADOQuerymz_cost.shownIn(ui_.DBGrid1, chargeColumns()).feeds(QuickRep2_);
-    total.shownIn(ui_.DBGrid2, doctorColumns()).feeds(QuickRep1_);
+    ADOQuerymz_cost.shownIn(ui_.chargesGrid, chargeColumns()).feeds(QuickRep2_);
+    total.shownIn(ui_.doctorsGrid, doctorColumns()).feeds(QuickRep1_);
 
-    for (DatePicker* picker : {ui_.DateTimePicker1, ui_.DateTimePicker2}) {
-        connect(picker, &QDateTimeEdit::dateTimeChanged, ui_.Editdoctorcode,
-                [this] { ui_.Editdoctorcode->setFocus(); });
-        onEnter(picker, [this] { ui_.Editdoctorcode->setFocus(); });
+    for (DatePicker* picker : {ui_.startDate, ui_.endDate}) {
+        connect(picker, &QDateTimeEdit::dateTimeChanged, ui_.doctorCode,
+                [this] { ui_.doctorCode->setFocus(); });
+        onEnter(picker, [this] { ui_.doctorCode->setFocus(); });
     }
-    connect(ui_.Editdoctorcode, &QLineEdit::textChanged, ui_.Panel2, [this] {
-        ui_.Panel2->clear();
-        ui_.Panel4->clear();
+    connect(ui_.doctorCode, &QLineEdit::textChanged, ui_.countPanel, [this] {
+        ui_.countPanel->clear();
+        ui_.totalPanel->clear();
     });
-    onEnter(ui_.Editdoctorcode, [this] { EditdoctorcodeKeyPress(); });
+    onEnter(ui_.doctorCode, [this] { EditdoctorcodeKeyPress(); });
     // Choosing a doctor takes the name after the "::".
-    connect(ui_.editdoctor, &QComboBox::currentIndexChanged, this,
-            [this] { selectedDoctor_ = nameOfItem(ui_.editdoctor->currentText()); });
-    runOnEnter(ui_.editdoctor, ui_.bitbtnquery);
-    connect(ui_.bitbtnquery, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
-    connect(ui_.SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(ui_.bitbtnclose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.doctorList, &QComboBox::currentIndexChanged, this,
+            [this] { selectedDoctor_ = nameOfItem(ui_.doctorList->currentText()); });
+    runOnEnter(ui_.doctorList, ui_.queryButton);
+    connect(ui_.queryButton, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
+    connect(ui_.summaryButton, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tfrmmz_query_cost_doctor::FormShow() {
-    fillCombo(ui_.editdoctor, codeNameItems(db_, QStringLiteral("data_doctor")));
-    ui_.editdoctor->setCurrentIndex(-1);
+    fillCombo(ui_.doctorList, codeNameItems(db_, QStringLiteral("data_doctor")));
+    ui_.doctorList->setCurrentIndex(-1);
     applyDateDefault(DateDefault::NowNow);
 }
 
@@ -83,28 +83,28 @@ void Tfrmmz_query_cost_doctor::FormActivate() {
 }
 
 void Tfrmmz_query_cost_doctor::EditdoctorcodeKeyPress() {
-    if (ui_.Editdoctorcode->text().isEmpty()) {
-        ui_.editdoctor->setFocus();
+    if (ui_.doctorCode->text().isEmpty()) {
+        ui_.doctorList->setFocus();
         return;
     }
     guarded([this] { lookUpDoctor(); });
 }
 
 void Tfrmmz_query_cost_doctor::lookUpDoctor() {
-    if (!lookupNameByCode(db_, QStringLiteral("data_doctor"), ui_.Editdoctorcode->text())) {
+    if (!lookupNameByCode(db_, QStringLiteral("data_doctor"), ui_.doctorCode->text())) {
         message(QStringLiteral("没有符合条件的医生！"), QStringLiteral("系统操作提示："));
-        ui_.Editdoctorcode->setFocus();
-        ui_.Editdoctorcode->selectAll();
+        ui_.doctorCode->setFocus();
+        ui_.doctorCode->selectAll();
         return;
     }
-    const int item = findItemByCode(ui_.editdoctor, ui_.Editdoctorcode->text());
+    const int item = findItemByCode(ui_.doctorList, ui_.doctorCode->text());
     if (item < 0) {
         message(QStringLiteral("没有符合条件的医生数据！"), QStringLiteral("系统操作提示："));
-        ui_.editdoctor->setFocus();
+        ui_.doctorList->setFocus();
         return;
     }
-    ui_.editdoctor->setCurrentIndex(item);
-    selectedDoctor_ = nameOfItem(ui_.editdoctor->itemText(item));
+    ui_.doctorList->setCurrentIndex(item);
+    selectedDoctor_ = nameOfItem(ui_.doctorList->itemText(item));
     listCharges();
 }
 
@@ -113,27 +113,27 @@ void Tfrmmz_query_cost_doctor::bitbtnqueryClick() {
 }
 
 void Tfrmmz_query_cost_doctor::listCharges() {
-    const QString doctor = ui_.editdoctor->currentText().isEmpty() ? QString() : selectedDoctor_;
+    const QString doctor = ui_.doctorList->currentText().isEmpty() ? QString() : selectedDoctor_;
     auto rows = doctorincome::run(db_, {doctor, startDay(), endDay()});
     if (rows->isEmpty()) {
         // The grid and the panels keep the previous result.
         message(QStringLiteral("没有该医生费用信息！"), QStringLiteral("系统提示："));
-        ui_.Editdoctorcode->setFocus();
-        ui_.Editdoctorcode->selectAll();
+        ui_.doctorCode->setFocus();
+        ui_.doctorCode->selectAll();
         return;
     }
     const doctorincome::Totals totals =
         doctorincome::totalsOf(ADOQuerymz_cost.reset(std::move(rows)));
-    ui_.Panel2->setText(QStringLiteral("符合条件的费用条数:") + QString::number(totals.count));
-    ui_.DBGrid2->hide();
-    ui_.DBGrid1->show();
-    ui_.Panel4->setText(QStringLiteral("费用总计:") + totals.total.toString(2));
+    ui_.countPanel->setText(QStringLiteral("符合条件的费用条数:") + QString::number(totals.count));
+    ui_.doctorsGrid->hide();
+    ui_.chargesGrid->show();
+    ui_.totalPanel->setText(QStringLiteral("费用总计:") + totals.total.toString(2));
 
     const report::PrintContext texts = sessionPrintContext(startDay(), endDay());
     report::askThenPreview(this, QuickRep2_, QStringLiteral("要打印吗？"),
                            QStringLiteral("打印明细数据"),
                            [&] { doctorincome::fillChargeTable(QuickRep2_, texts); });
-    ui_.Editdoctorcode->setFocus();
+    ui_.doctorCode->setFocus();
 }
 
 void Tfrmmz_query_cost_doctor::SpeedButton1Click() {
@@ -142,8 +142,8 @@ void Tfrmmz_query_cost_doctor::SpeedButton1Click() {
 
 void Tfrmmz_query_cost_doctor::totalByDoctor() {
     const report::PrintContext texts = sessionPrintContext(startDay(), endDay());
-    ui_.DBGrid1->hide();
-    ui_.DBGrid2->show();
+    ui_.chargesGrid->hide();
+    ui_.doctorsGrid->show();
     doctorincome::Summary summed =
         doctorincome::runSummary(db_, {{}, texts.startDay, texts.endDay});
     total.reset(std::move(summed.doctors));
@@ -153,7 +153,7 @@ void Tfrmmz_query_cost_doctor::totalByDoctor() {
                                QStringLiteral("医生汇总表"),
                                [&] { doctorincome::fillSummaryTitle(QuickRep1_, texts); });
     }
-    ui_.Editdoctorcode->setFocus();
+    ui_.doctorCode->setFocus();
 }
 
 }  // namespace orbista

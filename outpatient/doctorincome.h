@@ -34,17 +34,17 @@ class Tfrmmz_query_cost_doctor : public QueryScreen {
 
   private:
     struct Ui {
-        DatePicker* DateTimePicker1;
-        DatePicker* DateTimePicker2;
-        QLineEdit* Editdoctorcode;
-        QComboBox* editdoctor;
-        QPushButton* bitbtnquery;
-        QPushButton* SpeedButton1;
-        QPushButton* bitbtnclose;
-        QLabel* Panel2;
-        QLabel* Panel4;
-        ResultGrid* DBGrid1;
-        ResultGrid* DBGrid2;
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QLineEdit* doctorCode;
+        QComboBox* doctorList;
+        QPushButton* queryButton;
+        QPushButton* summaryButton;
+        QPushButton* closeButton;
+        QLabel* countPanel;
+        QLabel* totalPanel;
+        ResultGrid* chargesGrid;
+        ResultGrid* doctorsGrid;
     };
     Ui buildForm();
     void lookUpDoctor();

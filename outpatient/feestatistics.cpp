@@ -55,11 +55,11 @@ FeeStatisticsScreen::FeeStatisticsScreen(Database& db, const Variant& variant, Q
       ui_(buildForm()) {
     feestatistics::buildChargeList(QuickRep1_, variant.by);
     feestatistics::buildFeeTotals(QuickRep2_, variant.by);
-    ado_cost.shownIn(ui_.DBGrid2, chargeColumns()).feeds(QuickRep1_);
+    ado_cost.shownIn(ui_.chargesGrid, chargeColumns()).feeds(QuickRep1_);
     ado_tj.feeds(QuickRep2_);
-    connect(ui_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(ui_.BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(ui_.BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_.detailButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(ui_.countButton, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void FeeStatisticsScreen::FormShow() {

@@ -43,12 +43,12 @@ class FeeStatisticsScreen : public QueryScreen {
   private:
     struct Ui {
         QComboBox* list;
-        DatePicker* DateTimePicker1;
-        DatePicker* DateTimePicker2;
-        QPushButton* BitBtn1;
-        QPushButton* BitBtn2;
-        QPushButton* BitBtn3;
-        ResultGrid* DBGrid2;
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QPushButton* detailButton;
+        QPushButton* countButton;
+        QPushButton* closeButton;
+        ResultGrid* chargesGrid;
     };
     Ui buildForm();
     void previewCharges();

@@ -13,20 +13,19 @@ FeeStatisticsScreen::Ui FeeStatisticsScreen::buildForm() {
     FormKit kit(this);
     Ui ui{};
     ui.list = kit.combo(variant_.listName);
-    std::tie(ui.DateTimePicker1, ui.DateTimePicker2) = kit.dateRange();
-    ui.BitBtn1 = kit.button("BitBtn1", QStringLiteral("明细(&A)"));
-    ui.BitBtn2 = kit.button("BitBtn2", QStringLiteral("统计(&D)"));
-    ui.BitBtn3 = kit.button("BitBtn3", QStringLiteral("退出(&E)"));
-    ui.DBGrid2 = kit.grid("DBGrid2", 760, 320);
+    std::tie(ui.startDate, ui.endDate) = kit.dateRange();
+    ui.detailButton = kit.button("BitBtn1", QStringLiteral("明细(&A)"));
+    ui.countButton = kit.button("BitBtn2", QStringLiteral("统计(&D)"));
+    ui.closeButton = kit.button("BitBtn3", QStringLiteral("退出(&E)"));
+    ui.chargesGrid = kit.grid("DBGrid2", 760, 320);
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(FormKit::row({variant_.listLabel, ui.list, RowItem::stretch()}));
-    page->addWidget(kit.box(
-        QStringLiteral("查询时间段"),
-        {u"起始时间", ui.DateTimePicker1, u"截止时间", ui.DateTimePicker2, RowItem::stretch()}));
+    page->addWidget(kit.box(QStringLiteral("查询时间段"), {u"起始时间", ui.startDate, u"截止时间",
+                                                           ui.endDate, RowItem::stretch()}));
     page->addWidget(kit.box(QStringLiteral("功能健"),
-                            {RowItem::stretch(), ui.BitBtn1, ui.BitBtn2, ui.BitBtn3}));
-    page->addWidget(ui.DBGrid2, 1);
+                            {RowItem::stretch(), ui.detailButton, ui.countButton, ui.closeButton}));
+    page->addWidget(ui.chargesGrid, 1);
     return ui;
 }
 

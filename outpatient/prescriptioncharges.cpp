@@ -37,12 +37,12 @@ Tcf_form::Tcf_form(Database& db, QWidget* owner)
       db_(db),
       ui_(buildForm()) {
     prescriptioncharges::buildChargeList(QuickRep1_);
-    aq_tj.shownIn(ui_.DBGrid1, chargeColumns()).feeds(QuickRep1_);
+    aq_tj.shownIn(ui_.chargesGrid, chargeColumns()).feeds(QuickRep1_);
     // "统计数据" is the window's default button: Enter anywhere runs the query.
-    ui_.BitBtn1->setDefault(true);
-    connect(ui_.BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(ui_.BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(ui_.BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    ui_.countButton->setDefault(true);
+    connect(ui_.countButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(ui_.printButton, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tcf_form::FormShow() {
@@ -54,9 +54,9 @@ void Tcf_form::BitBtn1Click() {
 }
 
 void Tcf_form::listCharges() {
-    const prescriptioncharges::Filter f{ui_.rb_y->isChecked() ? Kind::Prescription : Kind::Other,
-                                        startDay(), endDay(),
-                                        Session::current().loginDepartmentCode};
+    const prescriptioncharges::Filter f{
+        ui_.prescriptionMode->isChecked() ? Kind::Prescription : Kind::Other, startDay(), endDay(),
+        Session::current().loginDepartmentCode};
     aq_tj.reset(prescriptioncharges::run(db_, f));  // an empty grid says it all
     listed_ = f;
 }

@@ -29,14 +29,14 @@ class Tcf_form : public QueryScreen {
 
   private:
     struct Ui {
-        QRadioButton* rb_y;
-        QRadioButton* rb_n;
-        DatePicker* DateTimePicker1;
-        DatePicker* DateTimePicker2;
-        QPushButton* BitBtn1;
-        QPushButton* BitBtn2;
-        QPushButton* BitBtn3;
-        ResultGrid* DBGrid1;
+        QRadioButton* prescriptionMode;
+        QRadioButton* otherMode;
+        DatePicker* startDate;
+        DatePicker* endDate;
+        QPushButton* countButton;
+        QPushButton* printButton;
+        QPushButton* closeButton;
+        ResultGrid* chargesGrid;
     };
     Ui buildForm();
     void listCharges();
