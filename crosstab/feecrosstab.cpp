@@ -80,8 +80,8 @@ void prepareReport(Database& db, ReportLayout& layout, const Source& source,
 QList<Printout> printouts(const Source& source) {
     return {{QStringLiteral("QuickRep1"), periodFilters(),
              [source](Database& db, const FilterValues& v) {
-                 const PrintContext context = sessionPrintContext(v.value(QStringLiteral("start")),
-                                                                  v.value(QStringLiteral("end")));
+                 const PeriodFilter period = PeriodFilter::from(v);
+                 const PrintContext context = sessionPrintContext(period.startDay, period.endDay);
                  auto job = std::make_unique<PrintJob>();
                  buildReport(job->layout());
                  ResultSet& rows = job->bind(source.rows(db, context.startDay, context.endDay));

@@ -81,4 +81,10 @@ QList<FilterSpec> periodFilters() {
             {QStringLiteral("end"), QStringLiteral("终止日期"), {}, {}, FilterKind::Day}};
 }
 
+PeriodFilter PeriodFilter::from(const FilterValues& values) {
+    static const FilterTable<PeriodFilter> table(
+        periodFields(&PeriodFilter::startDay, &PeriodFilter::endDay));
+    return table.from(values);
+}
+
 }  // namespace orbista

@@ -45,6 +45,15 @@ struct FilterSpec {
 // The period every printout takes: "start" and "end", days "yyyy-mm-dd".
 QList<FilterSpec> periodFilters();
 
+// The filter of a query that reads the period alone.
+struct PeriodFilter {
+    QString startDay;  // "yyyy-mm-dd"
+    QString endDay;
+
+    // From "start" and "end" (periodFilters()).
+    static PeriodFilter from(const FilterValues& values);
+};
+
 // One filter of a screen's query: the value a printout or the command line passes, and where
 // it lands in the screen's filter struct.
 template <typename Filter>

@@ -61,20 +61,17 @@ void MonthlySalesScreen::previewClick() {
         return;
     }
     pharmacyCode_ = pharmacyCode(variant_, ui_.pharmacy->currentText());
-    const QString start = startDay();
-    const QString end = endDay();
+    const Filter f{startDay(), endDay(), pharmacyCode_};
     guarded(
         [&] {
             StoredProc.clear();
             ADOStoredProc.clear();
-            StoredProc.reset(dailyList(db_, variant_.side, start, end, pharmacyCode_));
-            ResultSet& row =
-                ADOStoredProc.reset(summary(db_, variant_.side, start, end, pharmacyCode_));
-            fillStatement(QuickRep1_, variant_, pharmacyName_, start, end, row);
+            SalesStatement statement = run(db_, variant_.side, f);
+            StoredProc.reset(std::move(statement.days));
+            ResultSet& row = ADOStoredProc.reset(std::move(statement.summary));
+            fillStatement(QuickRep1_, variant_, pharmacyName_, f.startDay, f.endDay, row);
             QuickRep1_.setRecordContext(variant_.className, QStringLiteral("QuickRep1"),
-                                        {{QStringLiteral("start"), start},
-                                         {QStringLiteral("end"), end},
-                                         {QStringLiteral("depa"), pharmacyCode_}});
+                                        f.values());
             // An empty daily list still shows the title and the summary.
             QuickRep1_.printIfEmpty(true);
             report::previewReport(this, QuickRep1_);

@@ -196,9 +196,7 @@ const QList<Variant>& variants() {
          QStringLiteral("西药销售统计表"),
          {QStringLiteral("一门诊西药房"), QStringLiteral("二门诊西药房"),
           QStringLiteral("三门诊药房"), QString()},
-         {{QStringLiteral("一门诊西药房"), QStringLiteral("01")},
-          {QStringLiteral("二门诊西药房"), QStringLiteral("03")},
-          {QStringLiteral("三门诊药房"), QStringLiteral("05")}}},
+         pharmaciesOf(Side::Western)},
         {QStringLiteral("Tfrm_yuexiao_z"),
          QStringLiteral("Unit_yf_yuexiao_z"),
          QStringLiteral("中药销售统计"),
@@ -206,9 +204,7 @@ const QList<Variant>& variants() {
          QStringLiteral("中药销售统计表"),
          {QStringLiteral("一门诊中药房"), QStringLiteral("二门诊中药房"),
           QStringLiteral("三门诊药房")},
-         {{QStringLiteral("一门诊中药房"), QStringLiteral("02")},
-          {QStringLiteral("二门诊中药房"), QStringLiteral("04")},
-          {QStringLiteral("三门诊药房"), QStringLiteral("05")}}},
+         pharmaciesOf(Side::Chinese)},
     };
     return all;
 }
@@ -255,33 +251,22 @@ void fillStatement(ReportLayout& r, const Variant& v, const QString& pharmacyNam
 }
 
 QList<Printout> printouts(const Variant& variant) {
-    QList<FilterSpec> filters = periodFilters();
-    QStringList codes;
-    QStringList named;
-    for (const Pharmacy& p : variant.pharmacies) {
-        codes << p.code;
-        named << p.code + u' ' + p.name;
-    }
-    filters.append(FilterSpec::choice(
-        QStringLiteral("depa"), QStringLiteral("药房代码：") + named.join(QStringLiteral(", ")),
-        codes.first(), codes));
     const Variant* v = &variant;
-    return {{QStringLiteral("QuickRep1"), filters, [v](Database& db, const FilterValues& values) {
-                 const QString start = values.value(QStringLiteral("start"));
-                 const QString end = values.value(QStringLiteral("end"));
-                 const QString code =
-                     values.value(QStringLiteral("depa"), v->pharmacies.first().code);
+    return {{QStringLiteral("QuickRep1"), filterSpecs(variant.side),
+             [v](Database& db, const FilterValues& values) {
+                 const Filter f = Filter::from(v->side, values);
                  QString name;
                  for (const Pharmacy& p : v->pharmacies) {
-                     if (p.code == code) {
+                     if (p.code == f.pharmacy) {
                          name = p.name;
                      }
                  }
                  auto print = std::make_unique<PrintJob>();
                  buildStatement(print->layout(), *v);
-                 ResultSet& row = print->keep(summary(db, v->side, start, end, code));
-                 fillStatement(print->layout(), *v, name, start, end, row);
-                 if (print->bind(dailyList(db, v->side, start, end, code)).isEmpty()) {
+                 SalesStatement statement = run(db, v->side, f);
+                 ResultSet& row = print->keep(std::move(statement.summary));
+                 fillStatement(print->layout(), *v, name, f.startDay, f.endDay, row);
+                 if (print->bind(std::move(statement.days)).isEmpty()) {
                      print->refuse(QStringLiteral("没有符合条件的数据!"));
                  }
                  return print;

@@ -13,11 +13,6 @@ class ResultSet;
 
 namespace orbista::monthlysales {
 
-struct Pharmacy {
-    QString name;
-    QString code;
-};
-
 // One window of the monthly sales statements: everything in which the two differ.
 struct Variant {
     QString className;  // "Tfrm_yuexiao_x"

@@ -43,6 +43,61 @@ std::unique_ptr<ResultSet> summary(Database& db, Side side, const QString& start
     return db.call(call);
 }
 
+const QList<Pharmacy>& pharmaciesOf(Side side) {
+    static const QList<Pharmacy> western{{QStringLiteral("一门诊西药房"), QStringLiteral("01")},
+                                         {QStringLiteral("二门诊西药房"), QStringLiteral("03")},
+                                         {QStringLiteral("三门诊药房"), QStringLiteral("05")}};
+    static const QList<Pharmacy> chinese{{QStringLiteral("一门诊中药房"), QStringLiteral("02")},
+                                         {QStringLiteral("二门诊中药房"), QStringLiteral("04")},
+                                         {QStringLiteral("三门诊药房"), QStringLiteral("05")}};
+    return side == Side::Western ? western : chinese;
+}
+
+namespace {
+
+FilterTable<Filter> filterTableOf(Side side) {
+    QStringList codes;
+    QStringList named;
+    for (const Pharmacy& p : pharmaciesOf(side)) {
+        codes << p.code;
+        named << p.code + u' ' + p.name;
+    }
+    QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
+    fields.append(
+        {FilterSpec::choice(QStringLiteral("depa"),
+                            QStringLiteral("药房代码：") + named.join(QStringLiteral(", ")),
+                            codes.first(), codes),
+         [](Filter& f, const QString& v) { f.pharmacy = v; }});
+    return FilterTable<Filter>(fields);
+}
+
+const FilterTable<Filter>& filterTable(Side side) {
+    static const FilterTable<Filter> western = filterTableOf(Side::Western);
+    static const FilterTable<Filter> chinese = filterTableOf(Side::Chinese);
+    return side == Side::Western ? western : chinese;
+}
+
+}  // namespace
+
+Filter Filter::from(Side side, const FilterValues& values) {
+    return filterTable(side).from(values);
+}
+
+FilterValues Filter::values() const {
+    return {{QStringLiteral("start"), startDay},
+            {QStringLiteral("end"), endDay},
+            {QStringLiteral("depa"), pharmacy}};
+}
+
+QList<FilterSpec> filterSpecs(Side side) {
+    return filterTable(side).specs();
+}
+
+SalesStatement run(Database& db, Side side, const Filter& filter) {
+    return {dailyList(db, side, filter.startDay, filter.endDay, filter.pharmacy),
+            summary(db, side, filter.startDay, filter.endDay, filter.pharmacy)};
+}
+
 QueryUnit queryUnit(Side side) {
     const QString first = side == Side::Western ? QStringLiteral("01") : QStringLiteral("02");
     return {side == Side::Western ? QStringLiteral("Unit_yuexiao_x")

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -24,6 +26,35 @@ std::unique_ptr<ResultSet> dailyList(Database& db, Side side, const QString& sta
 // The statement's one summary row.
 std::unique_ptr<ResultSet> summary(Database& db, Side side, const QString& startDay,
                                    const QString& endDay, const QString& pharmacy);
+
+struct Pharmacy {
+    QString name;
+    QString code;
+};
+// The pharmacies whose statements the side draws: "01", "03", "05" western, "02", "04",
+// "05" Chinese.
+const QList<Pharmacy>& pharmaciesOf(Side side);
+
+// One statement: the period and the pharmacy.
+struct Filter {
+    QString startDay;  // "yyyy-mm-dd"
+    QString endDay;
+    QString pharmacy;  // its code
+
+    // From the printout's values (filterSpecs(side)): "start", "end" and "depa", one of the
+    // side's pharmacy codes (its first when not given).
+    static Filter from(Side side, const FilterValues& values);
+    // The same values, as the print record keeps them.
+    FilterValues values() const;
+};
+QList<FilterSpec> filterSpecs(Side side);
+
+// What the statement shows: its daily list and its one summary row.
+struct SalesStatement {
+    std::unique_ptr<ResultSet> days;
+    std::unique_ptr<ResultSet> summary;
+};
+SalesStatement run(Database& db, Side side, const Filter& filter);
 
 // Unit_yuexiao_x (western) or Unit_yf_yuexiao_z (Chinese): both procedures, the daily list of
 // the first pharmacy as the default query.

@@ -34,22 +34,17 @@ void PharmacySalesScreen::BitBtn2Click() {
 }
 
 void PharmacySalesScreen::showSales(Grouping grouping) {
-    const QString start = startDay();
-    const QString end = endDay();
+    const Filter f{startDay(), endDay(), grouping};
     guarded(
         [&] {
             adp1.clear();
-            if (adp1.reset(sales(db_, variant_, start, end, grouping)).isEmpty()) {
+            if (adp1.reset(run(db_, variant_, f)).isEmpty()) {
                 simpleMessage(QStringLiteral("时间段内无费用发生"));
                 return;
             }
-            fillSales(QuickRep1_, start, end, grouping);
-            QuickRep1_.setRecordContext(
-                variant_.className, QStringLiteral("QuickRep1"),
-                {{QStringLiteral("start"), start},
-                 {QStringLiteral("end"), end},
-                 {QStringLiteral("bz"),
-                  grouping == Grouping::Doctor ? QStringLiteral("2") : QStringLiteral("1")}});
+            fillSales(QuickRep1_, f.startDay, f.endDay, f.grouping);
+            QuickRep1_.setRecordContext(variant_.className, QStringLiteral("QuickRep1"),
+                                        f.values());
             report::previewReport(this, QuickRep1_);
         },
         true);

@@ -101,25 +101,18 @@ void fillSales(ReportLayout& r, const QString& startDay, const QString& endDay, 
 }
 
 QList<Printout> printouts(const Variant& variant) {
-    QList<FilterSpec> filters = periodFilters();
-    filters.append(FilterSpec::choice(QStringLiteral("bz"), QStringLiteral("1 按部门, 2 按医生"),
-                                      QStringLiteral("1"),
-                                      {QStringLiteral("1"), QStringLiteral("2")}));
     const Variant* v = &variant;
-    return {{QStringLiteral("QuickRep1"), filters, [v](Database& db, const FilterValues& values) {
-                 const QString start = values.value(QStringLiteral("start"));
-                 const QString end = values.value(QStringLiteral("end"));
-                 const Grouping grouping = values.value(QStringLiteral("bz")) == u"2"
-                                               ? Grouping::Doctor
-                                               : Grouping::Department;
-                 auto print = std::make_unique<PrintJob>();
-                 buildSales(print->layout(), *v);
-                 fillSales(print->layout(), start, end, grouping);
-                 if (print->bind(sales(db, *v, start, end, grouping)).isEmpty()) {
-                     print->refuse(QStringLiteral("时间段内无费用发生"));
-                 }
-                 return print;
-             }}};
+    return {
+        {QStringLiteral("QuickRep1"), filterSpecs(), [v](Database& db, const FilterValues& values) {
+             const Filter f = Filter::from(values);
+             auto print = std::make_unique<PrintJob>();
+             buildSales(print->layout(), *v);
+             fillSales(print->layout(), f.startDay, f.endDay, f.grouping);
+             if (print->bind(run(db, *v, f)).isEmpty()) {
+                 print->refuse(QStringLiteral("时间段内无费用发生"));
+             }
+             return print;
+         }}};
 }
 
 }  // namespace orbista::pharmacysales

@@ -43,6 +43,41 @@ std::unique_ptr<ResultSet> sales(Database& db, const Variant& variant, const QSt
     return db.call(call);
 }
 
+namespace {
+
+const FilterTable<Filter>& filterTable() {
+    static const FilterTable<Filter> table = [] {
+        QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
+        fields.append(choiceField<Filter, Grouping>(
+            QStringLiteral("bz"), QStringLiteral("1 按部门, 2 按医生"), QStringLiteral("1"),
+            {{QStringLiteral("1"), Grouping::Department}, {QStringLiteral("2"), Grouping::Doctor}},
+            &Filter::grouping));
+        return FilterTable<Filter>(fields);
+    }();
+    return table;
+}
+
+}  // namespace
+
+Filter Filter::from(const FilterValues& values) {
+    return filterTable().from(values);
+}
+
+FilterValues Filter::values() const {
+    return {{QStringLiteral("start"), startDay},
+            {QStringLiteral("end"), endDay},
+            {QStringLiteral("bz"),
+             grouping == Grouping::Doctor ? QStringLiteral("2") : QStringLiteral("1")}};
+}
+
+QList<FilterSpec> filterSpecs() {
+    return filterTable().specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, const Variant& variant, const Filter& filter) {
+    return sales(db, variant, filter.startDay, filter.endDay, filter.grouping);
+}
+
 QueryUnit queryUnit(const Variant& variant) {
     const Variant* v = &variant;
     return {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
 
 #include <QList>
@@ -33,6 +34,22 @@ const QList<Variant>& variants();
 // returns them: fydepa, fee1 … fee5.
 std::unique_ptr<ResultSet> sales(Database& db, const Variant& variant, const QString& startDay,
                                  const QString& endDay, Grouping grouping);
+
+// What one run of either window reads: the period and the grouping.
+struct Filter {
+    QString startDay;  // "yyyy-mm-dd"
+    QString endDay;
+    Grouping grouping = Grouping::Department;
+
+    // From the printout's values (filterSpecs()): "start", "end" and "bz" ("1" by department,
+    // "2" by doctor).
+    static Filter from(const FilterValues& values);
+    // The same values, as the print record keeps them.
+    FilterValues values() const;
+};
+QList<FilterSpec> filterSpecs();
+// What the window previews and the printout prints: sales() of the filter.
+std::unique_ptr<ResultSet> run(Database& db, const Variant& variant, const Filter& filter);
 
 // The variant's procedure; the department lines as the default query.
 QueryUnit queryUnit(const Variant& variant);

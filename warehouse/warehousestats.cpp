@@ -110,11 +110,8 @@ void WarehouseStatisticsScreen::bitbtnsaveClick() {
 void WarehouseStatisticsScreen::runStatistics(WaitCursor& wait) {
     closeResult();
     const QString category = ui_.category ? ui_.category->currentText() : QString();
-    const RunValues run{startDay(), endDay(), category};
-    if (tongji
-            .reset(statistics(db_, variant_.statistic, run.startDay, run.endDay, run.category,
-                              variant_.style))
-            .isEmpty()) {
+    const Filter run{startDay(), endDay(), category};
+    if (tongji.reset(warehousestats::run(db_, variant_.statistic, variant_.style, run)).isEmpty()) {
         wait.restore();
         closeResult();
         message(variant_.noData, QStringLiteral("提示信息"), PromptIcon::None);
@@ -130,12 +127,8 @@ void WarehouseStatisticsScreen::runStatistics(WaitCursor& wait) {
 // The texts of the run the result came from, whatever the pickers show by now.
 void WarehouseStatisticsScreen::fillReport() {
     fillSummary(QuickRep1_, variant_, lastRun_, Session::current().hospitalName);
-    QMap<QString, QString> filters{{QStringLiteral("start"), lastRun_.startDay},
-                                   {QStringLiteral("end"), lastRun_.endDay}};
-    if (hasCategories(variant_.statistic)) {
-        filters.insert(QStringLiteral("category"), lastRun_.category);
-    }
-    QuickRep1_.setRecordContext(variant_.className, QStringLiteral("QuickRep1"), filters);
+    QuickRep1_.setRecordContext(variant_.className, QStringLiteral("QuickRep1"),
+                                lastRun_.values(variant_.statistic));
 }
 
 void WarehouseStatisticsScreen::previewClick() {

@@ -63,7 +63,7 @@ class WarehouseStatisticsScreen : public QueryScreen {
     report::ReportLayout QuickRep1_;
     BoundResult tongji;
     std::unique_ptr<report::PrintedFlagFlow> flow_;
-    warehousestats::RunValues lastRun_;
+    warehousestats::Filter lastRun_;
 };
 
 }  // namespace orbista

@@ -156,7 +156,7 @@ void buildSummary(ReportLayout& r, const Variant& v) {
     summary.height(signatureTop + kInfoLineHeightMm + 2);
 }
 
-void fillSummary(ReportLayout& r, const Variant& v, const RunValues& run,
+void fillSummary(ReportLayout& r, const Variant& v, const Filter& run,
                  const QString& hospitalName) {
     fillTitle(r, kTitle, hospitalName, v.reportName);
     if (v.header == HeaderLines::PrintDate) {
@@ -168,22 +168,14 @@ void fillSummary(ReportLayout& r, const Variant& v, const RunValues& run,
 }
 
 QList<Printout> printouts(const Variant& variant) {
-    QList<FilterSpec> filters = periodFilters();
-    if (hasCategories(variant.statistic)) {
-        filters.append({QStringLiteral("category"), QStringLiteral("药品类型；空为所有类型")});
-    }
     const Variant* v = &variant;
-    return {{QStringLiteral("QuickRep1"), filters, [v](Database& db, const FilterValues& values) {
-                 const RunValues run{values.value(QStringLiteral("start")),
-                                     values.value(QStringLiteral("end")),
-                                     values.value(QStringLiteral("category"))};
+    return {{QStringLiteral("QuickRep1"), filterSpecs(variant.statistic),
+             [v](Database& db, const FilterValues& values) {
+                 const Filter f = Filter::from(v->statistic, values);
                  auto print = std::make_unique<PrintJob>();
                  buildSummary(print->layout(), *v);
-                 fillSummary(print->layout(), *v, run, Session::current().hospitalName);
-                 if (print
-                         ->bind(statistics(db, v->statistic, run.startDay, run.endDay, run.category,
-                                           v->style))
-                         .isEmpty()) {
+                 fillSummary(print->layout(), *v, f, Session::current().hospitalName);
+                 if (print->bind(run(db, v->statistic, v->style, f)).isEmpty()) {
                      print->refuse(v->noData);
                  }
                  return print;

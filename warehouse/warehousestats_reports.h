@@ -39,18 +39,11 @@ struct Variant {
 // Tfrm_tj_zybb, Tfrm_tj_ckwc, Tfrm_tj_dzyhp, Tfrm_tj_rkyp, Tfrm_tj_rkwc, Tfrm_rk_dzyhp.
 const QList<Variant>& variants();
 
-// The run a printout shows: its period and category ("" for all).
-struct RunValues {
-    QString startDay;
-    QString endDay;
-    QString category;
-};
-
 // QuickRep1: Letter portrait; the title, header lines and ruled heading on every page; one
 // ruled row per group; the sums (where the window has them) and the signature captions.
 void buildSummary(report::ReportLayout& layout, const Variant& variant);
 // The run-time texts: title, category, period or printing day.
-void fillSummary(report::ReportLayout& layout, const Variant& variant, const RunValues& run,
+void fillSummary(report::ReportLayout& layout, const Variant& variant, const Filter& run,
                  const QString& hospitalName);
 
 // "QuickRep1", filled without the window from start, end and (drug screens) the category.

@@ -79,6 +79,46 @@ std::unique_ptr<ResultSet> statistics(Database& db, Statistic statistic, const Q
     return db.call(call);
 }
 
+namespace {
+
+FilterTable<Filter> filterTableOf(bool categories) {
+    QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
+    if (categories) {
+        fields.append(textField(QStringLiteral("category"),
+                                QStringLiteral("药品类型；空为所有类型"), &Filter::category));
+    }
+    return FilterTable<Filter>(fields);
+}
+
+const FilterTable<Filter>& filterTable(Statistic statistic) {
+    static const FilterTable<Filter> drugs = filterTableOf(true);
+    static const FilterTable<Filter> materials = filterTableOf(false);
+    return hasCategories(statistic) ? drugs : materials;
+}
+
+}  // namespace
+
+Filter Filter::from(Statistic statistic, const FilterValues& values) {
+    return filterTable(statistic).from(values);
+}
+
+FilterValues Filter::values(Statistic statistic) const {
+    FilterValues v{{QStringLiteral("start"), startDay}, {QStringLiteral("end"), endDay}};
+    if (hasCategories(statistic)) {
+        v.insert(QStringLiteral("category"), category);
+    }
+    return v;
+}
+
+QList<FilterSpec> filterSpecs(Statistic statistic) {
+    return filterTable(statistic).specs();
+}
+
+std::unique_ptr<ResultSet> run(Database& db, Statistic statistic, const QString& style,
+                               const Filter& filter) {
+    return statistics(db, statistic, filter.startDay, filter.endDay, filter.category, style);
+}
+
 QueryUnit queryUnit(const QString& unitName, Statistic statistic, const QString& style) {
     const auto select = [statistic, style](const QString& start, const QString& end) {
         return warehouseprocedures::embeddedSelect(

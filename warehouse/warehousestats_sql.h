@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/database.h"
+#include "db/queryfilter.h"
 #include "db/queryunit.h"
 
 #include <QString>
@@ -33,6 +34,23 @@ ProcedureCall procedureCall(Statistic statistic, const QString& startDay, const 
 std::unique_ptr<ResultSet> statistics(Database& db, Statistic statistic, const QString& startDay,
                                       const QString& endDay, const QString& category,
                                       const QString& style);
+
+// One run of a statistic: its period and category ("" for all).
+struct Filter {
+    QString startDay;  // "yyyy-mm-dd"
+    QString endDay;
+    QString category;
+
+    // From the printout's values (filterSpecs(statistic)): "start", "end" and, on the drug
+    // statistics, "category".
+    static Filter from(Statistic statistic, const FilterValues& values);
+    // The same values, as the print record keeps them.
+    FilterValues values(Statistic statistic) const;
+};
+QList<FilterSpec> filterSpecs(Statistic statistic);
+// What the window shows and the printout prints: statistics() of the filter.
+std::unique_ptr<ResultSet> run(Database& db, Statistic statistic, const QString& style,
+                               const Filter& filter);
 
 // One unit per window: its category list, the select its procedure runs, the procedure, and
 // as default query that select for the period with every category.
