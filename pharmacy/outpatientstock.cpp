@@ -36,7 +36,7 @@ Tfrm_kucuntotal::Tfrm_kucuntotal(Database& db, QWidget* owner)
     buildStockList(QuickRep1_);
     chaxun.shownIn(ui_.stockGrid, stockColumns()).feeds(QuickRep1_);
     connect(ui_.pharmacy, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    runOnEnter(ui_.pinyin, ui_.queryButton);
+    runOnEnter(ui_.conditions.pinyin, ui_.queryButton);
     connect(ui_.queryButton, &QPushButton::clicked, this, [this] { btn_LClick(); });
     connect(ui_.shortageButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(ui_.previewButton, &QPushButton::clicked, this, [this] { previewClick(); });
@@ -52,7 +52,7 @@ void Tfrm_kucuntotal::FormActivate() {
     pharmacyCode_ = QStringLiteral("01");
     titlePrefix_ = kOutpatient;
     guarded([this] { loadCategories(); });
-    ui_.pinyin->setFocus();
+    ui_.conditions.pinyin->setFocus();
 }
 
 void Tfrm_kucuntotal::ComboBox1Change() {
@@ -65,8 +65,7 @@ void Tfrm_kucuntotal::ComboBox1Change() {
 
 void Tfrm_kucuntotal::loadCategories() {
     auto rows = db_.query(categoryList());
-    fillCombo(ui_.category, rows->columnTexts(rows->columnIndex(u"name")));
-    ui_.category->setCurrentIndex(-1);
+    ui_.conditions.offerCategories(rows->columnTexts(rows->columnIndex(u"name")));
 }
 
 void Tfrm_kucuntotal::btn_LClick() {
@@ -77,8 +76,9 @@ void Tfrm_kucuntotal::btn_LClick() {
     }
     shortage_ = false;
     const Filter f{pharmacy == kOutpatient ? QStringLiteral("01") : QString(),
-                   ui_.pinyinFilter->isChecked(), ui_.pinyin->text(),
-                   ui_.categoryFilter->isChecked(), ui_.category->currentText()};
+                   ui_.conditions.pinyinFilter->isChecked(), ui_.conditions.pinyin->text(),
+                   ui_.conditions.categoryFilter->isChecked(),
+                   ui_.conditions.category->currentText()};
     guarded([&] {
         chaxun.clear();
         if (chaxun.reset(run(db_, f)).isEmpty()) {
@@ -106,9 +106,9 @@ void Tfrm_kucuntotal::fillLabels() {
         fillStockList(QuickRep1_, titlePrefix_ + QStringLiteral("库存量不足药品查询清单"), {});
         return;
     }
-    const QString category = ui_.category->currentText();
-    const bool byCategoryOnly =
-        ui_.categoryFilter->isChecked() && !ui_.pinyinFilter->isChecked() && !category.isEmpty();
+    const QString category = ui_.conditions.category->currentText();
+    const bool byCategoryOnly = ui_.conditions.categoryFilter->isChecked() &&
+                                !ui_.conditions.pinyinFilter->isChecked() && !category.isEmpty();
     fillStockList(QuickRep1_, titlePrefix_ + QStringLiteral("药品库存量查询清单"),
                   byCategoryOnly ? QStringLiteral("药品大类: ") + category : QString());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pharmacy/outpatientstock_reports.h"
+#include "pharmacy/stockconditions.h"
 #include "report/reportlayout.h"
 #include "screenkit/boundresult.h"
 #include "screenkit/queryscreen.h"
@@ -35,10 +36,7 @@ class Tfrm_kucuntotal : public QueryScreen {
   private:
     struct Ui {
         QComboBox* pharmacy;
-        QCheckBox* pinyinFilter;
-        QLineEdit* pinyin;
-        QCheckBox* categoryFilter;
-        QComboBox* category;
+        StockConditions conditions;
         QPushButton* queryButton;
         QPushButton* shortageButton;
         QPushButton* printButton;

@@ -4,7 +4,6 @@
 #include "common/resultgrid.h"
 #include "screenkit/formkit.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,12 +20,7 @@ Tfrm_kucuntotal::Ui Tfrm_kucuntotal::buildForm() {
     Ui ui{};
     ui.pharmacy = kit.combo("ComboBox1", 140);
     ui.pharmacy->addItems({QStringLiteral("门诊药房"), QString()});
-    ui.pinyinFilter = new QCheckBox(QStringLiteral("药品拼音码"), this);
-    ui.pinyinFilter->setObjectName(QStringLiteral("CheckBox1"));
-    ui.pinyin = kit.edit("Edit1", 140);
-    ui.categoryFilter = new QCheckBox(QStringLiteral("药品大类"), this);
-    ui.categoryFilter->setObjectName(QStringLiteral("CheckBox2"));
-    ui.category = kit.combo("DBLookupComboBox1", 160);
+    ui.conditions = StockConditions::build(kit, this);
     ui.queryButton = kit.button("btn_L", QStringLiteral("查询(&L)"));
     ui.shortageButton = kit.button("BitBtn1", QStringLiteral("库存量不足药品查询(&L)"));
     ui.printButton = kit.button("print", QStringLiteral("打印(&P)"));
@@ -34,13 +28,7 @@ Tfrm_kucuntotal::Ui Tfrm_kucuntotal::buildForm() {
     ui.closeButton = kit.button("btn_exit", QStringLiteral("退出(&X)"));
     ui.stockGrid = kit.grid("DBGrid3", 640, 300);
 
-    auto* group = new QGroupBox(QStringLiteral("查询条件"), this);
-    group->setObjectName(QStringLiteral("GroupBox1"));
-    auto* conditions = new QGridLayout(group);
-    conditions->addWidget(ui.pinyinFilter, 0, 0);
-    conditions->addWidget(ui.pinyin, 0, 1);
-    conditions->addWidget(ui.categoryFilter, 1, 0);
-    conditions->addWidget(ui.category, 1, 1);
+    QGroupBox* group = ui.conditions.frame(this);
 
     auto* buttons = new QGridLayout;
     buttons->addWidget(ui.queryButton, 0, 0);

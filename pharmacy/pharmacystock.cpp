@@ -33,17 +33,17 @@ Tfrmzy_kucuntotal::Tfrmzy_kucuntotal(Database& db, QWidget* owner)
     buildStockList(QuickRep1_);
     chaxun.shownIn(ui_.stockGrid, stockColumns()).feeds(QuickRep1_);
     // The prefix box stays empty unless its condition is checked.
-    connect(ui_.pinyin, &QLineEdit::textChanged, this, [this] {
-        if (!ui_.pinyinFilter->isChecked() && !ui_.pinyin->text().isEmpty()) {
-            ui_.pinyin->clear();
+    connect(ui_.conditions.pinyin, &QLineEdit::textChanged, this, [this] {
+        if (!ui_.conditions.pinyinFilter->isChecked() && !ui_.conditions.pinyin->text().isEmpty()) {
+            ui_.conditions.pinyin->clear();
         }
     });
-    onEnter(ui_.pinyin, [this] {
-        if (ui_.pinyinFilter->isChecked()) {
+    onEnter(ui_.conditions.pinyin, [this] {
+        if (ui_.conditions.pinyinFilter->isChecked()) {
             btn_LClick();
         }
     });
-    runOnEnter(ui_.category, ui_.queryButton);
+    runOnEnter(ui_.conditions.category, ui_.queryButton);
     connect(ui_.queryButton, &QPushButton::clicked, this, [this] { btn_LClick(); });
     connect(ui_.previewButton, &QPushButton::clicked, this, [this] { previewClick(); });
     connect(ui_.printButton, &QPushButton::clicked, this, [this] { printClick(); });
@@ -54,20 +54,20 @@ Tfrmzy_kucuntotal::~Tfrmzy_kucuntotal() = default;
 
 void Tfrmzy_kucuntotal::FormActivate() {
     QueryScreen::FormActivate();
-    ui_.pinyin->setFocus();
+    ui_.conditions.pinyin->setFocus();
     guarded([this] { loadCategories(); });
 }
 
 // Filled again on every activation; the pick is lost with the old items.
 void Tfrmzy_kucuntotal::loadCategories() {
     auto rows = db_.query(categoryList());
-    fillCombo(ui_.category, rows->columnTexts(rows->columnIndex(u"name")));
-    ui_.category->setCurrentIndex(-1);
+    ui_.conditions.offerCategories(rows->columnTexts(rows->columnIndex(u"name")));
 }
 
 void Tfrmzy_kucuntotal::btn_LClick() {
-    const Filter f{ui_.pinyinFilter->isChecked(), ui_.pinyin->text(),
-                   ui_.categoryFilter->isChecked(), ui_.category->currentText()};
+    const Filter f{ui_.conditions.pinyinFilter->isChecked(), ui_.conditions.pinyin->text(),
+                   ui_.conditions.categoryFilter->isChecked(),
+                   ui_.conditions.category->currentText()};
     guarded([&] {
         chaxun.clear();
         if (chaxun.reset(run(db_, f)).isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pharmacy/pharmacystock_reports.h"
+#include "pharmacy/stockconditions.h"
 #include "report/reportlayout.h"
 #include "screenkit/boundresult.h"
 #include "screenkit/queryscreen.h"
@@ -32,10 +33,7 @@ class Tfrmzy_kucuntotal : public QueryScreen {
 
   private:
     struct Ui {
-        QCheckBox* pinyinFilter;
-        QLineEdit* pinyin;
-        QCheckBox* categoryFilter;
-        QComboBox* category;
+        StockConditions conditions;
         QPushButton* queryButton;
         QPushButton* previewButton;
         QPushButton* printButton;
