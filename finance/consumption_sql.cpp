@@ -167,9 +167,7 @@ QString goodsPatternFor(const QString& drugClass) {
     return QStringLiteral("%");
 }
 
-namespace {
-
-const FilterTable<Filter>& filterTable() {
+const FilterTable<Filter>& Filter::table() {
     static const FilterTable<Filter> table = [] {
         QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
         fields << FilterField<Filter>{
@@ -183,18 +181,8 @@ const FilterTable<Filter>& filterTable() {
     return table;
 }
 
-}  // namespace
-
-Filter Filter::from(const FilterValues& values) {
-    return filterTable().from(values);
-}
-
 QString Filter::printedClass() const {
     return goodsPatternFor(drugClass) == u"%" ? QString() : drugClass;
-}
-
-QList<FilterSpec> filterSpecs() {
-    return filterTable().specs();
 }
 
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {

@@ -42,12 +42,16 @@ struct Filter {
     QString operatorGrade;  // the session's: whose departments are counted
 
     // From the values the printout takes (filterSpecs()); the grade is the session's.
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
     // The class as the table prints it: empty when every class is counted.
     QString printedClass() const;
 };
 // The values the printout takes: the period and drugclass.
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 // What the screen previews and the printout prints: dailyConsumption under the filter.
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 

@@ -108,9 +108,7 @@ Filter Filter::ofDays(const QString& startDay, const QString& endDay) {
     return {startDay + QStringLiteral(" 00:00:00"), endDay + QStringLiteral(" 23:59:59")};
 }
 
-namespace {
-
-const FilterTable<Filter>& filterTable() {
+const FilterTable<Filter>& Filter::table() {
     static const FilterTable<Filter> table = [] {
         const QList<FilterSpec> period = periodFilters();
         return FilterTable<Filter>(
@@ -119,16 +117,6 @@ const FilterTable<Filter>& filterTable() {
              {period[1], [](Filter& f, const QString& v) { f.end = Filter::ofDays({}, v).end; }}});
     }();
     return table;
-}
-
-}  // namespace
-
-Filter Filter::from(const FilterValues& values) {
-    return filterTable().from(values);
-}
-
-QList<FilterSpec> filterSpecs() {
-    return filterTable().specs();
 }
 
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {

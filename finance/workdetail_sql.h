@@ -27,10 +27,14 @@ struct Filter {
 
     static Filter ofDays(const QString& startDay, const QString& endDay);
     // From the values the printout takes (filterSpecs()).
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
 };
 // The values the printout takes: the period.
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 // What the screen previews and the printout prints: workDetail under the filter.
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 

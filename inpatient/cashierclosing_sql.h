@@ -31,10 +31,14 @@ struct Filter {
 
     // From the values the printout takes (filterSpecs()): whole days, from midnight of the
     // start day to the last second of the end day.
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
 };
 // The values the printout takes: the period and recman.
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 // What the screen shows and the printout prints: the closing row under the filter.
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 

@@ -99,21 +99,9 @@ std::unique_ptr<ResultSet> callStatement(Database& db, const QString& fromDay, c
     return rows;
 }
 
-namespace {
-
-const FilterTable<Filter>& filterTable() {
+const FilterTable<Filter>& Filter::table() {
     static const FilterTable<Filter> table(periodFields(&Filter::startDay, &Filter::endDay));
     return table;
-}
-
-}  // namespace
-
-Filter Filter::from(const FilterValues& values) {
-    return filterTable().from(values);
-}
-
-QList<FilterSpec> filterSpecs() {
-    return filterTable().specs();
 }
 
 Outcome run(Database& db, const Filter& filter) {

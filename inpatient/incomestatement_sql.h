@@ -30,10 +30,14 @@ struct Filter {
     QString reportType;  // @reptype, the screen's; not a printout value
 
     // From the values the printout takes (filterSpecs()); the report type is left empty.
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
 };
 // The values the printout takes: the period.
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 
 // What the screen shows and the printout prints: the statement's rows and @retflag, which
 // sets how the amounts print.

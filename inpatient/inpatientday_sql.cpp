@@ -32,9 +32,7 @@ QueryUnit queryUnit() {
         [](const QString& start, const QString&) { return feeLinesOfDay(start, std::nullopt); }};
 }
 
-namespace {
-
-const FilterTable<Filter>& filterTable() {
+const FilterTable<Filter>& Filter::table() {
     static const FilterTable<Filter> table = [] {
         const QList<FilterSpec> period = periodFilters();
         return FilterTable<Filter>(
@@ -46,16 +44,6 @@ const FilterTable<Filter>& filterTable() {
               }}});
     }();
     return table;
-}
-
-}  // namespace
-
-Filter Filter::from(const FilterValues& values) {
-    return filterTable().from(values);
-}
-
-QList<FilterSpec> filterSpecs() {
-    return filterTable().specs();
 }
 
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {

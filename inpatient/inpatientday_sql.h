@@ -20,11 +20,15 @@ struct Filter {
 
     // From the values the printout takes (filterSpecs()): the day is "start", an empty
     // department every department.
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
 };
 // The values the printout takes: the period, of which only the start day is read, and the
 // department.
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 // What the screen lists and the printout prints: feeLinesOfDay under the filter.
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 

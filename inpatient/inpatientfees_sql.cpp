@@ -66,9 +66,7 @@ Figures figures(Database& db, const Filter& f) {
     return out;
 }
 
-namespace {
-
-const FilterTable<Filter>& filterTable() {
+const FilterTable<Filter>& Filter::table() {
     static const FilterTable<Filter> table = [] {
         QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
         fields << textField(QStringLiteral("code"), QStringLiteral("住院号的开头；空为全部病人"),
@@ -76,16 +74,6 @@ const FilterTable<Filter>& filterTable() {
         return FilterTable<Filter>(fields);
     }();
     return table;
-}
-
-}  // namespace
-
-Filter Filter::from(const FilterValues& values) {
-    return filterTable().from(values);
-}
-
-QList<FilterSpec> filterSpecs() {
-    return filterTable().specs();
 }
 
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {

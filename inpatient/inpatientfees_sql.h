@@ -20,10 +20,14 @@ struct Filter {
     QString endDay{};
 
     // From the values the printout takes (filterSpecs()).
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
 };
 // The values the printout takes: the period and code (the number's beginning).
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 
 // The numbers of the patients in hospital (the list of the number box).
 Statement numbersInHospital();

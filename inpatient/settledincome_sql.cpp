@@ -53,21 +53,9 @@ Statement departmentsByCode() {
     return {QStringLiteral("select code,name from data_depa order by code"), {}};
 }
 
-namespace {
-
-const FilterTable<Filter>& filterTable() {
+const FilterTable<Filter>& Filter::table() {
     static const FilterTable<Filter> table(periodFields(&Filter::startDay, &Filter::endDay));
     return table;
-}
-
-}  // namespace
-
-Filter Filter::from(const FilterValues& values) {
-    return filterTable().from(values);
-}
-
-QList<FilterSpec> filterSpecs() {
-    return filterTable().specs();
 }
 
 Outcome run(Database& db, const Filter& filter, Step* reached) {

@@ -24,10 +24,14 @@ struct Filter {
     QString endDay;
 
     // From the values the printout takes (filterSpecs()): every department.
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
 };
 // The values the printout takes: the period.
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 
 // What the screen lists and the printout prints: the settled lines, then their income per
 // department (none when there are no lines: nothing to total).

@@ -26,9 +26,7 @@ Statement dayCharges(const QString& day) {
            QStringLiteral(" order by jzman,fycode,id");
 }
 
-namespace {
-
-const FilterTable<Filter>& filterTable() {
+const FilterTable<Filter>& Filter::table() {
     static const FilterTable<Filter> table(
         {{{QStringLiteral("start"), QStringLiteral("收费日期"), {}, {}, FilterKind::Day},
           [](Filter& f, const QString& v) { f.day = v; }},
@@ -41,16 +39,6 @@ const FilterTable<Filter>& filterTable() {
               f.cashier = v.isEmpty() ? std::nullopt : std::optional<QString>(v);
           }}});
     return table;
-}
-
-}  // namespace
-
-Filter Filter::from(const FilterValues& values) {
-    return filterTable().from(values);
-}
-
-QList<FilterSpec> filterSpecs() {
-    return filterTable().specs();
 }
 
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {

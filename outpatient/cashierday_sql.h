@@ -25,10 +25,14 @@ struct Filter {
 
     // From the values the printout takes (filterSpecs()): the day is "start", an empty
     // cashier every cashier.
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
 };
 // The values the printout takes: start (the day) and cashier.
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 // What the screen lists and the printout prints: cashierCharges of the cashier, or dayCharges
 // when there is none.
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);

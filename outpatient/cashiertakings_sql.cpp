@@ -44,7 +44,9 @@ QTime timeOf(const QString& value) {
     return value.isEmpty() ? QTime(0, 0) : QTime::fromString(value, u"hh:mm:ss");
 }
 
-const FilterTable<Filter>& filterTable() {
+}  // namespace
+
+const FilterTable<Filter>& Filter::table() {
     static const FilterTable<Filter> table = [] {
         const QList<FilterSpec> period = periodFilters();
         return FilterTable<Filter>(
@@ -62,16 +64,6 @@ const FilterTable<Filter>& filterTable() {
                        &Filter::cashier)});
     }();
     return table;
-}
-
-}  // namespace
-
-Filter Filter::from(const FilterValues& values) {
-    return filterTable().from(values);
-}
-
-QList<FilterSpec> filterSpecs() {
-    return filterTable().specs();
 }
 
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {

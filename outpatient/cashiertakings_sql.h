@@ -26,10 +26,14 @@ struct Filter {
 
     // From the values the printout takes (filterSpecs()): days and times of day apart, a time
     // not given midnight.
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
 };
 // The values the printout takes: the period, starttime, endtime, cashier.
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 // What the screen totals and prints: takingsByFee under the filter.
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 

@@ -134,9 +134,7 @@ QueryUnit queryUnit() {
             }};
 }
 
-namespace {
-
-const FilterTable<Filter>& filterTable() {
+const FilterTable<Filter>& Filter::table() {
     static const FilterTable<Filter> table = [] {
         QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
         fields << choiceField<Filter, Mode>(
@@ -160,16 +158,6 @@ const FilterTable<Filter>& filterTable() {
         return FilterTable<Filter>(fields);
     }();
     return table;
-}
-
-}  // namespace
-
-Filter Filter::from(const FilterValues& values) {
-    return filterTable().from(values);
-}
-
-QList<FilterSpec> filterSpecs() {
-    return filterTable().specs();
 }
 
 Outcome run(Database& db, const Filter& filter) {

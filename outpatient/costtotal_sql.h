@@ -24,10 +24,14 @@ struct Filter {
 
     // From the values a printout takes (filterSpecs(), checked there); the login department
     // is the session's, not a value.
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
 };
 // The values the printouts take: the period, mode, cashier, doctor, doctorcode, department.
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 
 // The charge rows listed on screen.
 Statement chargeRows(const Filter& filter);

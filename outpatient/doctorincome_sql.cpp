@@ -44,9 +44,7 @@ Totals totalsOf(ResultSet& rows) {
     return t;
 }
 
-namespace {
-
-const FilterTable<Filter>& filterTable() {
+const FilterTable<Filter>& Filter::table() {
     static const FilterTable<Filter> table = [] {
         QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
         fields << textField(QStringLiteral("doctor"), QStringLiteral("医生姓名；空为全部医生"),
@@ -54,16 +52,6 @@ const FilterTable<Filter>& filterTable() {
         return FilterTable<Filter>(fields);
     }();
     return table;
-}
-
-}  // namespace
-
-Filter Filter::from(const FilterValues& values) {
-    return filterTable().from(values);
-}
-
-QList<FilterSpec> filterSpecs() {
-    return filterTable().specs();
 }
 
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {

@@ -33,10 +33,14 @@ struct Filter {
     QString endDay;
 
     // From the values the printouts take (filterSpecs()).
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
 };
 // The values the printouts take: the period and doctor (the summary reads the period only).
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 // What the screen lists and the charge table prints: the doctor's charges.
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 

@@ -18,25 +18,13 @@ QueryUnit queryUnit() {
             [](const QString& start, const QString&) { return takings(start); }};
 }
 
-namespace {
-
-const FilterTable<Filter>& filterTable() {
+const FilterTable<Filter>& Filter::table() {
     static const FilterTable<Filter> table = [] {
         const QList<FilterSpec> period = periodFilters();
         return FilterTable<Filter>({{period[0], [](Filter& f, const QString& v) { f.day = v; }},
                                     {period[1], [](Filter&, const QString&) {}}});
     }();
     return table;
-}
-
-}  // namespace
-
-Filter Filter::from(const FilterValues& values) {
-    return filterTable().from(values);
-}
-
-QList<FilterSpec> filterSpecs() {
-    return filterTable().specs();
 }
 
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {

@@ -16,10 +16,14 @@ struct Filter {
     QString day;  // "yyyy-mm-dd"
 
     // From the values the printout takes (filterSpecs()): the day is "start".
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
 };
 // The values the printout takes: the period, of which only the start day is read.
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 // What the screen previews and the printout prints: the day's takings.
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 

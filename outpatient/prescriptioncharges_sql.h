@@ -22,10 +22,14 @@ struct Filter {
 
     // From the values the printout takes (filterSpecs()); the login department is the
     // session's, not a value.
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
 };
 // The values the printout takes: the period and type.
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 
 // The charges of the period at the login's site, by outpatient number.
 Statement charges(const Filter& filter);

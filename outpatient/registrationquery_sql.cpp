@@ -68,9 +68,7 @@ QueryUnit queryUnit() {
             }};
 }
 
-namespace {
-
-const FilterTable<Filter>& filterTable() {
+const FilterTable<Filter>& Filter::table() {
     static const FilterTable<Filter> table = [] {
         QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
         fields << FilterField<Filter>{{QStringLiteral("code"), QStringLiteral("门诊ID号的一部分")},
@@ -99,16 +97,6 @@ const FilterTable<Filter>& filterTable() {
         return FilterTable<Filter>(fields);
     }();
     return table;
-}
-
-}  // namespace
-
-Filter Filter::from(const FilterValues& values) {
-    return filterTable().from(values);
-}
-
-QList<FilterSpec> filterSpecs() {
-    return filterTable().specs();
 }
 
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {

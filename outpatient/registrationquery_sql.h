@@ -21,10 +21,14 @@ struct Filter {
 
     // From the values a printout takes (filterSpecs()): a patient ID part first, else a
     // clerk, else the department.
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
 };
 // The values the printout takes: the period, code, recman, department.
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 
 // The registrations of the period under the filter: every mz_gh column. Patient IDs come
 // in the database's order, the other modes ordered by code.

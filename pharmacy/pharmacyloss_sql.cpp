@@ -48,9 +48,7 @@ QueryUnit queryUnit() {
             [](const QString&, const QString&) { return losses({}); }};
 }
 
-namespace {
-
-const FilterTable<Filter>& filterTable() {
+const FilterTable<Filter>& Filter::table() {
     static const FilterTable<Filter> table = [] {
         const QList<FilterSpec> period = periodFilters();
         return FilterTable<Filter>(
@@ -65,16 +63,6 @@ const FilterTable<Filter>& filterTable() {
              textField(QStringLiteral("addr"), QStringLiteral("产地前缀"), &Filter::origin)});
     }();
     return table;
-}
-
-}  // namespace
-
-Filter Filter::from(const FilterValues& values) {
-    return filterTable().from(values);
-}
-
-QList<FilterSpec> filterSpecs() {
-    return filterTable().specs();
 }
 
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter) {

@@ -20,11 +20,15 @@ struct Filter {
 
     // From the values the printout takes (filterSpecs()): the day is "start", counting when
     // given; the category is "bigtype", the origin "addr".
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
 };
 // The values the printout takes: the period, of which only the start day is read, then
 // "bigtype" and "addr".
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 
 // The category names of both drug catalogues, by code.
 Statement categoryList();

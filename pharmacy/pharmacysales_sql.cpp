@@ -43,9 +43,7 @@ std::unique_ptr<ResultSet> sales(Database& db, const Variant& variant, const QSt
     return db.call(call);
 }
 
-namespace {
-
-const FilterTable<Filter>& filterTable() {
+const FilterTable<Filter>& Filter::table() {
     static const FilterTable<Filter> table = [] {
         QList<FilterField<Filter>> fields = periodFields(&Filter::startDay, &Filter::endDay);
         fields.append(choiceField<Filter, Grouping>(
@@ -57,21 +55,11 @@ const FilterTable<Filter>& filterTable() {
     return table;
 }
 
-}  // namespace
-
-Filter Filter::from(const FilterValues& values) {
-    return filterTable().from(values);
-}
-
 FilterValues Filter::values() const {
     return {{QStringLiteral("start"), startDay},
             {QStringLiteral("end"), endDay},
             {QStringLiteral("bz"),
              grouping == Grouping::Doctor ? QStringLiteral("2") : QStringLiteral("1")}};
-}
-
-QList<FilterSpec> filterSpecs() {
-    return filterTable().specs();
 }
 
 std::unique_ptr<ResultSet> run(Database& db, const Variant& variant, const Filter& filter) {

@@ -43,11 +43,15 @@ struct Filter {
 
     // From the printout's values (filterSpecs()): "start", "end" and "bz" ("1" by department,
     // "2" by doctor).
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
     // The same values, as the print record keeps them.
     FilterValues values() const;
 };
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 // What the window previews and the printout prints: sales() of the filter.
 std::unique_ptr<ResultSet> run(Database& db, const Variant& variant, const Filter& filter);
 

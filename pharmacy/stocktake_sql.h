@@ -33,11 +33,15 @@ struct Filter {
 
     // From the values the printout takes (filterSpecs()): the pharmacy is "depa", the
     // category "bigtype", the day "start".
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
 };
 // The values the printout takes: the period, of which only the start day is read, then
 // "depa" (default "01") and "bigtype" (default "抗生素").
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 // What the screen and the printout print: the sheet under the filter.
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 

@@ -16,11 +16,15 @@ struct Filter : warehouse::GoodsConditions {
 
     // From the values the printout takes (filterSpecs()): the day is "start", and a drug
     // condition is on when its value is given.
-    static Filter from(const FilterValues& values);
+    static Filter from(const FilterValues& values) { return table().from(values); }
+    // Its values described once: their names, meanings, defaults and accepted words.
+    static const FilterTable<Filter>& table();
 };
 // The values the printout takes: the period, of which only the start day is read, then "pym",
 // "name", "dalei" and "code".
-QList<FilterSpec> filterSpecs();
+inline QList<FilterSpec> filterSpecs() {
+    return Filter::table().specs();
+}
 
 // Every category that has stock-take lines, of any store.
 Statement categoryList();
