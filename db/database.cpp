@@ -93,9 +93,8 @@ QString odbcDbmsName(const QSqlDatabase& db) {
 }
 
 // What SQLite's ODBC driver is told on every connection: without BigInt it reads an integer
-// column as 32 bits, and its own wait for a lock (100 s) becomes the client's. (StepAPI would
-// type computed columns as text rather than by their first row, but then a statement can no
-// longer be cancelled.)
+// column as 32 bits, and its own wait for a lock (100 s) becomes the client's. No setting of
+// it types a computed column by more than its first row: odbcsqliterow.h reads those.
 const QString kSqliteOdbcSettings = QStringLiteral(";BigInt=1;Timeout=");
 
 }  // namespace
@@ -757,9 +756,13 @@ void Database::rollback() {
     }
 }
 
+bool Database::sqliteThroughOdbc() const {
+    return dialect_ == Dialect::Sqlite && isOpen() && handle().driverName() == u"QODBC";
+}
+
 bool Database::endTransaction(bool commit, QSqlError& error) {
     QSqlDatabase db = handle();
-    if (dialect_ == Dialect::Sqlite && db.driverName() == u"QODBC") {
+    if (sqliteThroughOdbc()) {
         // Begun in SQL (begin()), so ended in SQL: the driver is in autocommit throughout.
         QSqlQuery end(db);
         if (!end.exec(commit ? QStringLiteral("commit") : QStringLiteral("rollback"))) {

@@ -139,6 +139,8 @@ class Database {
     void ensureOpen();
 
     Dialect dialect() const { return dialect_; }
+    // SQLite's ODBC driver: its rows are read apart (odbcsqliterow.h).
+    bool sqliteThroughOdbc() const;
     QSqlDatabase handle() const;
     // The SQLite file of the connection, absolute (also through SQLite's ODBC driver); empty
     // on SQL Server or when not open.

@@ -69,6 +69,9 @@ void ResultSet::attach(std::unique_ptr<QSqlQuery> query, Database* owner) {
         names_.push_back(record.fieldName(i));
     }
     columns_.resize(names_.size());
+    if (owner && owner->sqliteThroughOdbc()) {
+        odbcSqlite_ = std::make_unique<OdbcSqliteRow>(*query_);
+    }
     if (!query_->isSelect()) {
         detach();
     }
@@ -97,6 +100,7 @@ void ResultSet::startReading() {
 
 void ResultSet::detach() {
     if (query_) {
+        odbcSqlite_.reset();
         query_->finish();
         query_.reset();
     }
@@ -189,7 +193,7 @@ bool ResultSet::ensureRow(int row) {
 void ResultSet::appendRow(const QSqlQuery& query) {
     const int read = columnCount() - static_cast<int>(products_.size());
     for (int i = 0; i < read; ++i) {
-        appendValue(columns_[i], query.value(i));
+        appendValue(columns_[i], odbcSqlite_ ? odbcSqlite_->value(i) : query.value(i));
     }
     ++rowCount_;
     appendProducts(rowCount_ - 1);

@@ -2,6 +2,7 @@
 
 #include "db/columnstore.h"
 #include "db/money.h"
+#include "db/odbcsqliterow.h"
 #include "db/sqliterows.h"
 
 #include <QDateTime>
@@ -130,7 +131,8 @@ class ResultSet {
     bool bof_ = true;
     bool eof_ = true;
     std::unique_ptr<QSqlQuery> query_;
-    std::unique_ptr<SqliteRows> sqlite_;  // the same, read straight from SQLite
+    std::unique_ptr<SqliteRows> sqlite_;         // the same, read straight from SQLite
+    std::unique_ptr<OdbcSqliteRow> odbcSqlite_;  // query_'s rows when it is SQLite through ODBC
     Database* owner_ = nullptr;
     bool fetching_ = false;  // inside fetchMore
     struct FetchGuard {

@@ -13,6 +13,7 @@
 #include <QTest>
 
 using namespace orbista;
+using namespace Qt::StringLiterals;
 using orbista::test::OtherWorkstation;
 
 namespace {
@@ -69,6 +70,8 @@ class TestDatabase : public QObject {
     void sqlSumsOfMoneyAreExact();
     void sqlRoundIsHalfAwayFromZero();
     void nullsInAggregates();
+    void everyRowKeepsItsValueAndKind_data();
+    void everyRowKeepsItsValueAndKind();
     void cursorReportsBofAndEof();
     void emptyResultIsAtBothEnds();
     void resultStreamsAndSurvivesAnotherStatement();
@@ -341,6 +344,58 @@ void TestDatabase::nullsInAggregates() {
     QVERIFY(rs->isNull(u"s"));
     QVERIFY(!rs->moneyOrNull(u"s").has_value());
     QCOMPARE(rs->money(u"s0"), Money());
+}
+
+// Whichever driver reads them, the rows give the values and kinds SQLite holds. (SQLite's ODBC
+// driver types a computed column by its first row: a whole first amount once cut every later
+// one to a whole number.)
+void TestDatabase::everyRowKeepsItsValueAndKind_data() {
+    QTest::addColumn<QString>("sql");
+    // Per row "text|kind" (kind as ResultSet::Kind), or the text alone where only it is sure.
+    QTest::addColumn<QStringList>("expected");
+    const QString integer = QString::number(int(ResultSet::Kind::Integer));
+    const QString real = QString::number(int(ResultSet::Kind::Real));
+    const QString text = QString::number(int(ResultSet::Kind::Text));
+    const QString null = QString::number(int(ResultSet::Kind::Null));
+    QTest::newRow("a product whose first row is whole")
+        << QStringLiteral(
+               "select fyprice*fynum as v from mz_cost where fynum is not null "
+               "order by fyprice*fynum desc")
+        << QStringList{u"300|"_s + integer, u"15.4|"_s + real, u"12.3|"_s + real,
+                       u"0.01|"_s + real};
+    QTest::newRow("a case whose first row is whole")
+        << QStringLiteral(
+               "select case when code='A4' then 100 else fyprice end as v from "
+               "mz_cost where code in ('A4','A1') order by code desc")
+        << QStringList{u"100|"_s + integer, u"12.3|"_s + real};
+    QTest::newRow("a first row without a value")
+        << QStringLiteral(
+               "select fyprice*fynum as v from mz_cost where code in ('A3','A2') "
+               "order by code desc")
+        << QStringList{u"|"_s + null, u"15.4"_s};  // through ODBC a text: the driver cannot tell
+    QTest::newRow("amounts of a money column")
+        << QStringLiteral(
+               "select fyprice as v from mz_cost where code in ('A4','A1') "
+               "order by code desc")
+        << QStringList{u"100|"_s + integer, u"12.3|"_s + real};
+    QTest::newRow("texts that read as numbers stay texts")
+        << QStringLiteral(
+               "select case when code='A1' then '01' else fydepa end as v from "
+               "mz_cost where code in ('A1','A2') order by code")
+        << QStringList{u"01|"_s + text, u"外科|"_s + text};
+}
+
+void TestDatabase::everyRowKeepsItsValueAndKind() {
+    QFETCH(QString, sql);
+    QFETCH(QStringList, expected);
+    auto rs = db_->query(sql);
+    QStringList rows;
+    for (int i = 0; i < rs->recordCount(); ++i) {
+        const bool withKind = expected.value(i).contains(u'|');
+        rows << rs->text(i, 0) +
+                    (withKind ? u"|"_s + QString::number(int(rs->kind(i, 0))) : QString());
+    }
+    QCOMPARE(rows, expected);
 }
 
 void TestDatabase::cursorReportsBofAndEof() {

@@ -34,20 +34,35 @@ std::unique_ptr<ResultSet> readColumn(Database& db, const QString& declaredType,
     return db.query(QStringLiteral("select v from cells order by n"));
 }
 
-// The same statement through Qt's driver, for comparison.
+// The same statement through Qt's SQLite driver on the same file, for comparison: what
+// SQLite itself holds, whichever driver `db` reads through.
 std::unique_ptr<ResultSet> throughDriver(Database& db, const Statement& s) {
-    QSqlQuery query(db.handle());
-    query.setForwardOnly(true);
-    if (!query.prepare(db.adapt(s.sql))) {
-        throw DbError(query.lastError().text());
+    const QString name = QStringLiteral("through-qt-sqlite");
+    std::unique_ptr<ResultSet> rows;
+    {
+        QSqlDatabase lite = db.handle();
+        if (lite.driverName() != u"QSQLITE") {
+            lite = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            lite.setDatabaseName(db.sqliteFile());
+            if (!lite.open()) {
+                throw DbError(lite.lastError().text());
+            }
+        }
+        QSqlQuery query(lite);
+        query.setForwardOnly(true);
+        if (!query.prepare(db.adapt(s.sql))) {
+            throw DbError(query.lastError().text());
+        }
+        for (const Param& p : s.params) {
+            query.bindValue(p.name, p.value);
+        }
+        if (!query.exec()) {
+            throw DbError(query.lastError().text());
+        }
+        rows = ResultSet::readAll(query);
     }
-    for (const Param& p : s.params) {
-        query.bindValue(p.name, p.value);
-    }
-    if (!query.exec()) {
-        throw DbError(query.lastError().text());
-    }
-    return ResultSet::readAll(query);
+    QSqlDatabase::removeDatabase(name);
+    return rows;
 }
 
 QString describe(ResultSet& rs, int row, int column) {
@@ -229,7 +244,7 @@ void TestResultSets::longAndUnusualTexts() {
 
 void TestResultSets::pricesStayExact() {
     // REAL cells: whole ten-thousandths, others, and the edges of what fits in a small cell;
-    // each reads back as the very double Qt's driver reads.
+    // each reads back as the very double Qt's SQLite driver reads.
     const QList<double> prices = {12.5, 0.1 + 0.2, -3.3335, 214748.3647,  214748.3648, 1e300,
                                   -0.0, 0.0001,    45.67,   -214748.3648, 1.0 / 3.0};
     QVariantList values;
@@ -242,7 +257,12 @@ void TestResultSets::pricesStayExact() {
     for (int row = 0; row < prices.size(); ++row) {
         const double back = rs->value(row, 0).toDouble();
         const double expected = driver->value(row, 0).toDouble();
-        QVERIFY2(std::memcmp(&back, &expected, sizeof back) == 0, qPrintable(rs->text(row, 0)));
+        if (test::throughOdbc()) {
+            // SQLite's ODBC driver carries a REAL as its 15 significant digits.
+            QCOMPARE(QString::number(back, 'g', 15), QString::number(expected, 'g', 15));
+        } else {
+            QVERIFY2(std::memcmp(&back, &expected, sizeof back) == 0, qPrintable(rs->text(row, 0)));
+        }
         QCOMPARE(rs->text(row, 0), driver->text(row, 0));
         QCOMPARE(rs->money(row, 0), driver->money(row, 0));
     }
