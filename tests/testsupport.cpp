@@ -45,16 +45,37 @@ void openDatabase(Database& db, const QString& path) {
     }
 }
 
+namespace {
+
+// The schema, written once per test process; every fresh database starts as a copy of it.
+QString schemaFile() {
+    static QTemporaryDir dir;
+    static const QString file = [] {
+        const QString path = dir.filePath(QStringLiteral("schema.db"));
+        Database db;
+        db.openSqlite(path);
+        Transaction t(db);
+        for (const QString& statement : schema::createStatements(Dialect::Sqlite)) {
+            db.execute(statement);
+        }
+        t.commit();
+        db.close();
+        return path;
+    }();
+    return file;
+}
+
+}  // namespace
+
 std::unique_ptr<Database> freshDatabase(const QTemporaryDir& dir, const QString& fileName) {
     const QString path = dir.filePath(fileName);
     QFile::remove(path);
+    if (!QFile::copy(schemaFile(), path)) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+    QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     auto db = std::make_unique<Database>();
     openDatabase(*db, path);
-    Transaction t(*db);
-    for (const QString& statement : schema::createStatements(Dialect::Sqlite)) {
-        db->execute(statement);
-    }
-    t.commit();
     return db;
 }
 

@@ -106,6 +106,9 @@ void TestHeldStatements::adminShipsEveryScreensProcedures() {
 // The registry's texts really reach the checker: a screen holding a text the grammar rejects
 // fails the check, named by its unit.
 void TestHeldStatements::aRejectedStatementFailsTheCheck() {
+    if (test::throughOdbc()) {
+        QSKIP("the grammar reads no database: the first pass has checked it");
+    }
     const QString unavailable = test::checkerUnavailable();
     QVERIFY2(unavailable.isEmpty(), qPrintable(unavailable));
     registerQueryUnit({QStringLiteral("Tfrmbroken"),
@@ -123,6 +126,9 @@ void TestHeldStatements::aRejectedStatementFailsTheCheck() {
 }
 
 void TestHeldStatements::parseAsTsql() {
+    if (test::throughOdbc()) {
+        QSKIP("the grammar reads no database: the first pass has checked it");
+    }
     const QString unavailable = test::checkerUnavailable();
     QVERIFY2(unavailable.isEmpty(), qPrintable(unavailable));
     const test::TsqlCheck result = test::checkStatements(allTexts());
@@ -132,6 +138,9 @@ void TestHeldStatements::parseAsTsql() {
 // The batch that calls a procedure on SQL Server: inputs bound, outputs read back by a final
 // select after the procedure's own rows.
 void TestHeldStatements::procedureCallsParseAsTsql() {
+    if (test::throughOdbc()) {
+        QSKIP("the grammar reads no database: the first pass has checked it");
+    }
     ProcedureCall rows(QStringLiteral("mz_fenlei_total"));
     rows.in(QStringLiteral("@startdate"), QStringLiteral("2026-03-01"),
             QStringLiteral("varchar(10)"))
