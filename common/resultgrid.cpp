@@ -19,6 +19,14 @@ namespace orbista {
 
 namespace {
 
+// A price is per unit: a column of them adds up to no figure a clerk could use ("单价",
+// "费用价格", "零售价"), unlike an amount ("金额", "总价", "差价").
+bool isUnitPrice(const QString& title) {
+    const QString t = QString(title).remove(u' ');
+    return t.contains(u'价') && !t.contains(u"总价") && !t.contains(u"差价") &&
+           !t.contains(u"金额");
+}
+
 constexpr int kFetchRows = 512;
 // Columns fit the first rows this many at most, and grow no wider than this.
 constexpr int kFitRows = 200;
@@ -462,7 +470,8 @@ QString ResultGrid::columnTotals() const {
         const QList<GridColumn>& cols = model_->columns();
         for (int c = 0; c < cols.size() && parts.size() < kShownTotals; ++c) {
             const int column = model_->resultColumn(c);
-            if (cols[c].format != GridColumn::Format::Money || column < 0) {
+            if (cols[c].format != GridColumn::Format::Money || column < 0 ||
+                isUnitPrice(cols[c].title)) {
                 continue;
             }
             Money sum;

@@ -97,6 +97,8 @@ void TestInpatientPatientFees::linesAndFigures() {
     d.enter("ComboBoxin");
     QCOMPARE(world.prompts().texts(), QStringList());
     QCOMPARE(vouchersShown(d), vouchers);
+    // Unit prices are not added up below the grid.
+    QCOMPARE(d.text("gridSummary"), QStringLiteral("共 %1 行").arg(vouchers.size()));
     QCOMPARE(d.text("Edityjk"), deposits);
     QCOMPARE(d.text("Edituse"), used);
     QCOMPARE(d.text("Edit1"), inPeriod);
