@@ -63,10 +63,9 @@ OdbcSqliteRow::OdbcSqliteRow(const QSqlQuery& query) {
     }
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i) {
-        const QMetaType type = record.field(i).metaType();
-        types_.push_back(type);
-        reads_.push_back(type.id() == QMetaType::QByteArray ? Read::Bytes
-                                                            : readOf(declaredType(i)));
+        reads_.push_back(record.field(i).metaType().id() == QMetaType::QByteArray
+                             ? Read::Bytes
+                             : readOf(declaredType(i)));
     }
 }
 
@@ -105,7 +104,7 @@ QVariant OdbcSqliteRow::value(int column) const {
     const QByteArray raw =
         readPieces(statement_, column, read == Read::Bytes ? SQL_C_BINARY : SQL_C_WCHAR, null);
     if (null) {
-        return QVariant(types_[static_cast<std::size_t>(column)]);
+        return {};
     }
     if (read == Read::Bytes) {
         return raw;

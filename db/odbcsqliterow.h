@@ -29,7 +29,6 @@ class OdbcSqliteRow {
     static Read readOf(const QString& declared);
     void* statement_ = nullptr;
     std::vector<Read> reads_;
-    std::vector<QMetaType> types_;
 };
 
 }  // namespace orbista
