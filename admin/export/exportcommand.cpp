@@ -337,9 +337,11 @@ struct PagesWritten {
     report::ReportDocument lastPage;  // no page, or the last alone
 };
 
-// Lays the printout out a page at a time into `output`, keeping the last page.
+// Lays the printout out a page at a time into `output`, keeping the last page. Pages are laid
+// out on a thread of their own (`alongside`) only where drawing them is the longer work: a
+// sheet takes a page in far less time than the two threads spend handing it over.
 PagesWritten writePages(const report::ReportLayout& layout, report::PageReceiver& output,
-                        QTextStream& err) {
+                        QTextStream& err, bool alongside) {
     class Keeper : public report::PageReceiver {
       public:
         Keeper(report::PageReceiver& output, QTextStream& err) : output_(output), err_(err) {}
@@ -362,7 +364,11 @@ PagesWritten writePages(const report::ReportLayout& layout, report::PageReceiver
         report::PageReceiver& output_;
         QTextStream& err_;
     } keeper(output, err);
-    report::paginateAlongside(layout, keeper);
+    if (alongside) {
+        report::paginateAlongside(layout, keeper);
+    } else {
+        report::paginateInto(layout, keeper);
+    }
     return std::move(keeper.kept);
 }
 
@@ -406,7 +412,7 @@ int exportOne(const Request& r, const Printout& p, const FilterValues& values, Q
                 }
                 output = std::make_unique<report::SheetPages>(*sheet);
             }
-            written = writePages(layout, *output, err);
+            written = writePages(layout, *output, err, r.format == u"pdf");
         });
         err << QStringLiteral("已写入 ") << file << '\n';
 
