@@ -4,14 +4,88 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
 
 namespace orbista::report {
+
+// Texts kept per face: a listing's names and dates come back page after page; its figures
+// rarely do, and the cache is emptied when it grows past this.
+constexpr qsizetype kRunsKept = 20000;
+
+struct TextRuns::Cache {
+    struct Run {
+        QGlyphRun glyphs;       // positions from the start of the baseline
+        double advance = 0;     // the width the text takes, in device pixels
+        bool drawable = false;  // false: a character the face lacks, left to Qt's fallback
+    };
+
+    struct Face {
+        QRawFont raw;
+        QHash<QString, Run> runs;
+
+        const Run& runOf(const QString& text) {
+            auto it = runs.constFind(text);
+            if (it != runs.constEnd()) {
+                return *it;
+            }
+            if (runs.size() >= kRunsKept) {
+                runs.clear();
+            }
+            return *runs.insert(text, make(text));
+        }
+
+        Run make(const QString& text) const {
+            Run run;
+            const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+            if (glyphs.isEmpty() || glyphs.contains(0u)) {
+                return run;
+            }
+            const QList<QPointF> advances =
+                raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+            QList<QPointF> positions;
+            positions.reserve(glyphs.size());
+            double x = 0;
+            for (const QPointF& a : advances) {
+                positions.push_back(QPointF(x, 0));
+                x += a.x();
+            }
+            run.glyphs.setRawFont(raw);
+            run.glyphs.setGlyphIndexes(glyphs);
+            run.glyphs.setPositions(positions);
+            run.advance = x;
+            run.drawable = true;
+            return run;
+        }
+    };
+
+    // The face of `font` as the painter's device resolves it; null when there is none.
+    Face* faceOf(const QFont& font, const QPaintDevice* device) {
+        const QFont resolved = device ? QFont(font, device) : font;
+        const QString key =
+            resolved.key() + u'@' + QString::number(device ? device->logicalDpiY() : 0);
+        auto it = faces.find(key);
+        if (it == faces.end()) {
+            Face face;
+            face.raw = QRawFont::fromFont(resolved);
+            it = faces.insert(key, std::move(face));
+        }
+        return it->raw.isValid() ? &*it : nullptr;
+    }
+
+    QHash<QString, Face> faces;
+};
+
+TextRuns::TextRuns() : cache_(std::make_unique<Cache>()) {}
+
+TextRuns::~TextRuns() = default;
 
 namespace {
 
@@ -60,9 +134,25 @@ void drawFromBaseline(QPainter& painter, const QFontMetricsF& metrics, const QRe
     painter.drawText(QPointF(left, top + metrics.ascent()), t.text);
 }
 
+// The same from glyphs kept for the text; false when the text has none to draw from.
+bool drawKept(QPainter& painter, TextRuns::Cache::Face& face, const QFontMetricsF& metrics,
+              const QRectF& frame, const PageText& t) {
+    const TextRuns::Cache::Run& run = face.runOf(t.text);
+    if (!run.drawable) {
+        return false;
+    }
+    const double top = frame.top() + (frame.height() - metrics.ascent() - metrics.descent()) / 2;
+    double left = frame.left();
+    if (t.alignment & Qt::AlignRight) {
+        left = frame.right() - run.advance;
+    }
+    painter.drawGlyphRun(QPointF(left, top + metrics.ascent()), run.glyphs);
+    return true;
+}
+
 }  // namespace
 
-void paintPage(const Page& page, QPainter& painter, const QRectF& target) {
+void paintPage(const Page& page, QPainter& painter, const QRectF& target, TextRuns* runs) {
     ensureReportFonts();
     if (!page.style || page.style->paperMm.isEmpty()) {
         return;
@@ -95,12 +185,14 @@ void paintPage(const Page& page, QPainter& painter, const QRectF& target) {
 
     std::vector<QFont> fonts;
     std::vector<QFontMetricsF> metrics;
+    std::vector<TextRuns::Cache::Face*> faces;
     fonts.reserve(page.style->fonts.size());
     metrics.reserve(page.style->fonts.size());
     const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
     for (const FontSpec& fontDef : page.style->fonts) {
         fonts.push_back(deviceFont(fontDef, sy, dpi > 0 ? dpi : 96));
         metrics.emplace_back(fonts.back(), painter.device());
+        faces.push_back(runs ? runs->cache().faceOf(fonts.back(), painter.device()) : nullptr);
     }
     painter.setPen(Qt::black);
     int currentFont = -1;
@@ -113,8 +205,11 @@ void paintPage(const Page& page, QPainter& painter, const QRectF& target) {
             currentFont = t.font;
         }
         if (currentFont >= 0 && drawsFromBaseline(t)) {
-            drawFromBaseline(painter, metrics[static_cast<std::size_t>(currentFont)], map(t.rect),
-                             t);
+            const auto font = static_cast<std::size_t>(currentFont);
+            const QRectF frame = map(t.rect);
+            if (!faces[font] || !drawKept(painter, *faces[font], metrics[font], frame, t)) {
+                drawFromBaseline(painter, metrics[font], frame, t);
+            }
         } else {
             painter.drawText(map(t.rect), static_cast<int>(t.alignment | Qt::TextDontClip), t.text);
         }
@@ -122,12 +217,12 @@ void paintPage(const Page& page, QPainter& painter, const QRectF& target) {
     painter.restore();
 }
 
-void paintPage(const Page& page, QPainter& painter) {
+void paintPage(const Page& page, QPainter& painter, TextRuns* runs) {
     const QPaintDevice* device = painter.device();
     if (!device) {
         return;
     }
-    paintPage(page, painter, QRectF(0, 0, device->width(), device->height()));
+    paintPage(page, painter, QRectF(0, 0, device->width(), device->height()), runs);
 }
 
 QImage renderPageImage(const Page& page, double dotsPerInch) {

@@ -27,11 +27,12 @@ QPageLayout pageLayoutOf(const ReportDocument& document) {
 // Paints all pages on a device that the painter is already open on.
 template <typename Device>
 void paintAll(const ReportDocument& document, Device& device, QPainter& painter) {
+    TextRuns runs;
     for (std::size_t i = 0; i < document.pages.size(); ++i) {
         if (i > 0 && !device.newPage()) {
             throw ReportError(QStringLiteral("无法开始新的一页"));
         }
-        paintPage(document.pages[i], painter);
+        paintPage(document.pages[i], painter, &runs);
     }
 }
 
@@ -48,6 +49,7 @@ void PdfPages::begin(const ReportDocument& outline, int) {
     writer_->setTitle(outline.title);
     writer_->setCreator(QStringLiteral("财务管理子系统"));
     painter_ = std::make_unique<QPainter>();
+    runs_ = std::make_unique<TextRuns>();
     if (!painter_->begin(writer_.get())) {
         throw ReportError(QStringLiteral("无法写入文件 %1").arg(QFileInfo(path_).fileName()));
     }
@@ -59,7 +61,7 @@ void PdfPages::paint(const Page& page) {
         throw ReportError(QStringLiteral("无法开始新的一页"));
     }
     first_ = false;
-    paintPage(page, *painter_);
+    paintPage(page, *painter_, runs_.get());
 }
 
 void PdfPages::page(Page&& page) {

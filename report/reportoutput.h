@@ -14,6 +14,8 @@ class QPdfWriter;
 
 namespace orbista::report {
 
+class TextRuns;
+
 // Every function here throws ReportError with the operator's text when output fails.
 
 // Writes every page to a PDF file, fonts embedded and text extractable.
@@ -35,6 +37,7 @@ class PdfPages : public PageReceiver {
     QString path_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<TextRuns> runs_;
     bool first_ = true;
 };
 

@@ -78,6 +78,7 @@ class TestReportOutput : public QObject {
     void pdfPagesFollowTheLayoutsPaper_data();
     void pdfPagesFollowTheLayoutsPaper();
     void pageImageShowsTheText();
+    void textsLandWhereTheirFramesPutThem_data();
     void textsLandWhereTheirFramesPutThem();
     void csvIsThePrintout();
     void xlsxIsThePrintoutWithTypedCells();
@@ -164,9 +165,17 @@ void TestReportOutput::pageImageShowsTheText() {
     QVERIFY2(dark > 100, qPrintable(QString::number(dark)));
 }
 
+void TestReportOutput::textsLandWhereTheirFramesPutThem_data() {
+    QTest::addColumn<bool>("keptGlyphs");
+    QTest::newRow("laid out each time") << false;
+    QTest::newRow("glyphs kept from an earlier page") << true;
+}
+
 // Texts of one line are drawn from their baseline, not through Qt's layout of a text in a
-// frame; they must land exactly where that puts them, whatever the alignment and script.
+// frame; they must land exactly where that puts them, whatever the alignment and script, and
+// whether their glyphs were kept from an earlier page (a PDF's pages) or not.
 void TestReportOutput::textsLandWhereTheirFramesPutThem() {
+    QFETCH(bool, keptGlyphs);
     constexpr double kDpi = 300;
     auto style = std::make_shared<PageStyle>();
     style->paperMm = QSizeF(120, 90);
@@ -180,7 +189,8 @@ void TestReportOutput::textsLandWhereTheirFramesPutThem() {
                             QStringLiteral("第 3 页 共 3548 页"),
                             QStringLiteral("注射用头孢…"),
                             QStringLiteral("合计:"),
-                            QStringLiteral("0.9%氯化钠注射液 (100ml)")};
+                            QStringLiteral("0.9%氯化钠注射液 (100ml)"),
+                            QStringLiteral("患者\U0001F600笑脸")};  // a character the face lacks
     const Qt::Alignment alignments[] = {
         Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
         Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignTop,
@@ -197,7 +207,17 @@ void TestReportOutput::textsLandWhereTheirFramesPutThem() {
         }
         y += 10.7;
     }
-    const QImage drawn = renderPageImage(page, kDpi);
+    QImage drawn = renderPageImage(page, kDpi);
+    if (keptGlyphs) {
+        TextRuns runs;
+        for (int pass = 0; pass < 2; ++pass) {  // the second page draws from what the first kept
+            drawn.fill(Qt::white);
+            QPainter kept(&drawn);
+            kept.setRenderHint(QPainter::Antialiasing);
+            kept.setRenderHint(QPainter::TextAntialiasing);
+            paintPage(page, kept, &runs);
+        }
+    }
 
     // The same texts through QPainter::drawText(frame, alignment, text).
     QImage expected(drawn.size(), QImage::Format_RGB32);
