@@ -6,39 +6,42 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPrinter;
 class QPagedPaintDevice;
-class QPdfWriter;
 
 namespace orbista::report {
-
-class TextRuns;
 
 // Every function here throws ReportError with the operator's text when output fails.
 
 // Writes every page to a PDF file, fonts embedded and text extractable.
 void writePdf(const ReportDocument& document, const QString& path);
-// Paints pages into a PDF file as pagination hands them over, keeping none.
+// Paints pages into a PDF file as pagination hands them over, keeping none. A document of
+// `partsFrom` pages or more is drawn on two threads, each into a file of its own beside `path`,
+// in turns of a few pages, and the two are joined into `path` at the end: drawing a page into
+// a PDF is most of the time such a document takes.
 class PdfPages : public PageReceiver {
   public:
-    explicit PdfPages(QString path);
+    static constexpr int kPartsFrom = 64;
+
+    explicit PdfPages(QString path, int partsFrom = kPartsFrom);
     ~PdfPages() override;
 
     void begin(const ReportDocument& outline, int pageCount) override;
     void page(Page&& page) override;
     void finish() override;
 
-    // The same for pages already laid out.
-    void paint(const Page& page);
+    class Painter;  // one PDF file and what draws into it
+    class Part;     // a Painter on a thread of its own
 
   private:
     QString path_;
-    std::unique_ptr<QPdfWriter> writer_;
-    std::unique_ptr<QPainter> painter_;
-    std::unique_ptr<TextRuns> runs_;
-    bool first_ = true;
+    int partsFrom_;
+    std::unique_ptr<Painter> whole_;
+    std::vector<std::unique_ptr<Part>> parts_;
+    std::vector<int> pageParts_;  // the part of every page taken so far
 };
 
 // Sends every page to a configured printer (paper size and orientation set from the layout).

@@ -1,6 +1,7 @@
 #include "db/resultset.h"
 #include "report/pagepainter.h"
 #include "report/paginator.h"
+#include "report/pdfparts.h"
 #include "report/reporterror.h"
 #include "report/reportexport.h"
 #include "report/reportlayout.h"
@@ -20,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
 
 using namespace orbista::report;
 using orbista::ResultSet;
@@ -84,6 +87,9 @@ class TestReportOutput : public QObject {
     void xlsxIsThePrintoutWithTypedCells();
     void xlsxCellsHoldWhatWasPrinted_data();
     void xlsxCellsHoldWhatWasPrinted();
+    void longPdfIsDrawnInPartsAndJoined_data();
+    void longPdfIsDrawnInPartsAndJoined();
+    void damagedPartIsReported();
     void unwritablePathsAreReported_data();
     void unwritablePathsAreReported();
     void previewWindowNavigatesAndZooms();
@@ -340,6 +346,81 @@ void TestReportOutput::xlsxCellsHoldWhatWasPrinted() {
                 {QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet1.xml")});
     QVERIFY2(sheet.contains(QStringLiteral("<row r=\"1\">") + cell + QStringLiteral("</row>")),
              qPrintable(sheet));
+}
+
+void TestReportOutput::longPdfIsDrawnInPartsAndJoined_data() {
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<int>("partsFrom");
+    QTest::newRow("a page, two parts asked for") << 3 << 1;
+    QTest::newRow("a few pages, all in the first part's turn") << 90 << 1;
+    QTest::newRow("many turns of both parts") << 1500 << 1;
+    QTest::newRow("long enough on its own") << 1500 << PdfPages::kPartsFrom;
+}
+
+// A long PDF is drawn on two threads into two files and joined: the joined file must be the
+// document one writer would have written, page for page, and leave nothing else behind.
+void TestReportOutput::longPdfIsDrawnInPartsAndJoined() {
+    QFETCH(int, rowCount);
+    QFETCH(int, partsFrom);
+    QList<QVariantList> data;
+    for (int i = 0; i < rowCount; ++i) {
+        data.append({QStringLiteral("科室%1").arg(i), 1.25 * i, i});
+    }
+    auto rows = ResultSet::fromRows({"depa_name", "pfmoney", "num"}, data);
+    ReportLayout r;
+    buildIssueLayout(r);
+    r.bind(rows.get());
+    PaginationOptions at;
+    at.now = QDateTime(QDate(2026, 11, 30), QTime(9, 0));
+    const ReportDocument doc = paginate(r, at);
+
+    QTemporaryDir dir;
+    const QString joined = dir.filePath(QStringLiteral("joined.pdf"));
+    const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+    PdfPages parts(joined, partsFrom);
+    parts.begin(doc, doc.pageCount());
+    for (const Page& page : doc.pages) {
+        parts.page(Page(page));
+    }
+    parts.finish();
+    PdfPages one(whole, std::numeric_limits<int>::max());
+    one.begin(doc, doc.pageCount());
+    for (const Page& page : doc.pages) {
+        one.page(Page(page));
+    }
+    one.finish();
+
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    const QString info = runTool(QStringLiteral("pdfinfo"), {joined});
+    QVERIFY2(info.contains(QStringLiteral("Pages:           %1\n").arg(doc.pageCount())),
+             qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("Title:           ") + kTitle), qPrintable(info));
+    const QString text = runTool(QStringLiteral("pdftotext"), {joined, QStringLiteral("-")});
+    QCOMPARE(text, runTool(QStringLiteral("pdftotext"), {whole, QStringLiteral("-")}));
+    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), doc.pageCount());
+    for (int k = 0; k < pages.size(); ++k) {
+        QVERIFY2(QString(pages[k]).remove(u' ').contains(
+                     QStringLiteral("第%1页/共%2页").arg(k + 1).arg(doc.pageCount())),
+                 qPrintable(pages[k]));
+    }
+    const QStringList fontLines =
+        runTool(QStringLiteral("pdffonts"), {joined}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!fontLines.isEmpty());
+    for (const QString& line : fontLines) {
+        const QStringList fields = line.simplified().split(u' ');
+        QVERIFY2(fields.size() >= 7 && fields[fields.size() - 5] == u"yes", qPrintable(line));
+    }
+}
+
+void TestReportOutput::damagedPartIsReported() {
+    QTemporaryDir dir;
+    const QString part = dir.filePath(QStringLiteral("part.pdf"));
+    QFile file(part);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\nnot a document\n");
+    file.close();
+    QVERIFY_THROWS_EXCEPTION(ReportError, joinPdfParts({part}, {0}, dir.filePath("out.pdf")));
 }
 
 void TestReportOutput::unwritablePathsAreReported_data() {
