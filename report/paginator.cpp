@@ -94,6 +94,7 @@ class Paginator {
         timeText_ = options.now.toString(QStringLiteral("hh:mm:ss"));
         dateTimeText_ = options.now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         now_ = options.now;
+        fitTexts_ = options.fitTexts;
     }
 
     // The document without its pages, and how many there will be: the page breaks depend on
@@ -500,6 +501,11 @@ class Paginator {
     // Sets the page text to what fits its frame: a smaller font, lines or a cut, keeping the
     // whole text for exports.
     void fit(const PreparedItem& p, QString text, PageText& placed) {
+        if (!fitTexts_) {
+            placed.text = std::move(text);
+            placed.font = p.font;
+            return;
+        }
         const FontSpec& font = style_->fonts[static_cast<std::size_t>(p.font)];
         const bool figure = placed.kind == ValueKind::Integer || placed.kind == ValueKind::Amount ||
                             looksLikeFigure(text);
@@ -638,6 +644,7 @@ class Paginator {
     bool dry_ = false;   // finding the page breaks only: nothing placed, nothing totalled
     const std::function<void(Page&&)>* receive_ = nullptr;
     TextMeasure measure_;
+    bool fitTexts_ = true;
     QDateTime now_;
     QString dateText_, timeText_, dateTimeText_;
     int rowCount_ = 0;

@@ -13,6 +13,9 @@ constexpr double kCellPaddingMm = 1.0;
 struct PaginationOptions {
     // The moment system date and time items print; one value for the whole document.
     QDateTime now = QDateTime::currentDateTime();
+    // Texts made to fit their frames (a smaller font, lines, a cut). Exports, which keep every
+    // text whole and draw none, leave it off: measuring texts is most of laying them out.
+    bool fitTexts = true;
 };
 
 // Lays a report out page by page from its bound result set:

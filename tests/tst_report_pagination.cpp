@@ -147,6 +147,7 @@ class TestReportPagination : public QObject {
     void valuesWithoutAMaskPrintAsOneFormat_data();
     void valuesWithoutAMaskPrintAsOneFormat();
     void textsTooWideForTheirCellsAreFittedAndKeptWhole();
+    void exportsLayOutTheSamePagesWithoutFitting();
 };
 
 void TestReportPagination::pagesForRowCounts_data() {
@@ -552,6 +553,46 @@ void TestReportPagination::textsTooWideForTheirCellsAreFittedAndKeptWhole() {
     QVERIFY(drawn.pointSize < 10);
     QVERIFY(measure.fits(drawn, fitted.text, fitted.rect.size()));
     QCOMPARE(doc.style->fonts[static_cast<std::size_t>(short_.font)].pointSize, 10.0);
+}
+
+// An export lays its pages out without fitting texts: the same pages, bands and whole texts
+// as the printout, only nothing made smaller or cut.
+void TestReportPagination::exportsLayOutTheSamePagesWithoutFitting() {
+    const QString name = QStringLiteral("注射用哌拉西林钠他唑巴坦钠（4.5g）");
+    QList<QVariantList> data;
+    for (int i = 0; i < 200; ++i) {
+        data.append({i % 3 ? QStringLiteral("内科%1").arg(i) : name});
+    }
+    auto rows = ResultSet::fromRows({QStringLiteral("fyname")}, data);
+    ReportLayout r;
+    r.band(BandKind::Title, 12).text(QStringLiteral("药品名称一览"), 0, 0, 60, 8);
+    r.band(BandKind::Detail, 6).field(QStringLiteral("fyname"), 0, 0, 20, 6).frame(Side::All);
+    r.band(BandKind::Summary, 8).expression(QStringLiteral("count"), 0, 0, 40, 6);
+    r.bind(rows.get());
+    PaginationOptions printed;
+    printed.now = QDateTime(QDate(2026, 11, 30), QTime(8, 0));
+    PaginationOptions exported = printed;
+    exported.fitTexts = false;
+    const ReportDocument fitted = paginate(r, printed);
+    const ReportDocument whole = paginate(r, exported);
+    QVERIFY(fitted.pageCount() > 1);
+    QCOMPARE(whole.pageCount(), fitted.pageCount());
+    for (int k = 0; k < fitted.pageCount(); ++k) {
+        const auto& a = fitted.pages[static_cast<std::size_t>(k)].texts;
+        const auto& b = whole.pages[static_cast<std::size_t>(k)].texts;
+        QCOMPARE(b.size(), a.size());
+        for (std::size_t t = 0; t < a.size(); ++t) {
+            QCOMPARE(b[t].text, a[t].wholeText());
+            QCOMPARE(b[t].rect, a[t].rect);
+            QCOMPARE(b[t].bandSerial, a[t].bandSerial);
+            if (a[t].whole.isEmpty() && a[t].font == b[t].font) {
+                continue;  // a text that fitted as it was
+            }
+            QVERIFY(!a[t].whole.isEmpty());
+            QVERIFY(whole.style->fonts[static_cast<std::size_t>(b[t].font)].pointSize >
+                    fitted.style->fonts[static_cast<std::size_t>(a[t].font)].pointSize);
+        }
+    }
 }
 
 void TestReportPagination::pagesHandedOverAreThePaginatedPages_data() {

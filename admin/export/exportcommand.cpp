@@ -367,7 +367,9 @@ PagesWritten writePages(const report::ReportLayout& layout, report::PageReceiver
     if (alongside) {
         report::paginateAlongside(layout, keeper);
     } else {
-        report::paginateInto(layout, keeper);
+        report::PaginationOptions sheet;
+        sheet.fitTexts = false;
+        report::paginateInto(layout, keeper, sheet);
     }
     return std::move(keeper.kept);
 }
