@@ -152,6 +152,10 @@ TextMeasure::TextMeasure()
 TextMeasure::~TextMeasure() = default;
 
 TextMeasure::Face* TextMeasure::face(const FontSpec& font) {
+    // Most texts of a page are in the face the text before them was in.
+    if (lastFace_ && font.bold == lastBold_ && font.family == lastFamily_) {
+        return lastFace_;
+    }
     const QString key = font.family + (font.bold ? u'!' : u' ');
     auto it = faces_.find(key);
     if (it == faces_.end()) {
@@ -159,7 +163,10 @@ TextMeasure::Face* TextMeasure::face(const FontSpec& font) {
         f.setPixelSize(kMeasuringPixels);
         it = faces_.insert(key, std::make_shared<Face>(f));
     }
-    return it->get();
+    lastFace_ = it->get();
+    lastFamily_ = font.family;
+    lastBold_ = font.bold;
+    return lastFace_;
 }
 
 double TextMeasure::lineWidthMm(const FontSpec& font, QStringView line) {

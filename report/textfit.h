@@ -49,6 +49,9 @@ class TextMeasure {
 
     bool enabled_ = false;
     QHash<QString, std::shared_ptr<Face>> faces_;
+    Face* lastFace_ = nullptr;
+    QString lastFamily_;
+    bool lastBold_ = false;
 };
 
 // What prints in a frame once the text is made to fit it.
