@@ -136,20 +136,53 @@ std::optional<QString> figureValue(const QString& printed) {
     return value->toGeneralString();
 }
 
+// The number of `count` digits at `at`, or -1: dates and times as printed, read without
+// Qt's general date parser, which takes longer than the rest of a row.
+int digits(QStringView text, qsizetype at, int count) {
+    int value = 0;
+    for (int k = 0; k < count; ++k) {
+        const QChar c = text[at + k];
+        if (c < u'0' || c > u'9') {
+            return -1;
+        }
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+// "yyyy-MM-dd" at the start of `text`.
+QDate dayAt(QStringView text) {
+    if (text.size() < 10 || text[4] != u'-' || text[7] != u'-') {
+        return {};
+    }
+    const int year = digits(text, 0, 4);
+    const int month = digits(text, 5, 2);
+    const int day = digits(text, 8, 2);
+    return year < 0 || month < 0 || day < 0 ? QDate() : QDate(year, month, day);
+}
+
 // Days count from 1899-12-30 in spreadsheets; a time is the part of the day gone.
 std::optional<QString> serialValue(const QString& printed, bool withTime) {
-    if (!withTime) {
-        const QDate day = QDate::fromString(printed.trimmed(), QStringLiteral("yyyy-MM-dd"));
-        return day.isValid() ? std::optional(QString::number(kSerialDayZero.daysTo(day)))
-                             : std::nullopt;
-    }
-    const QDateTime when =
-        QDateTime::fromString(printed.trimmed(), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    if (!when.isValid()) {
+    const QStringView text = QStringView(printed).trimmed();
+    const QDate day = dayAt(text);
+    if (!day.isValid() || text.size() != (withTime ? 19 : 10)) {
         return std::nullopt;
     }
-    const int seconds = when.time().msecsSinceStartOfDay() / 1000;
-    const auto days = static_cast<double>(kSerialDayZero.daysTo(when.date()));
+    if (!withTime) {
+        return QString::number(kSerialDayZero.daysTo(day));
+    }
+    if (text[10] != u' ' || text[13] != u':' || text[16] != u':') {
+        return std::nullopt;
+    }
+    const int hours = digits(text, 11, 2);
+    const int minutes = digits(text, 14, 2);
+    const int secondsOfMinute = digits(text, 17, 2);
+    if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || secondsOfMinute < 0 ||
+        secondsOfMinute > 59) {
+        return std::nullopt;
+    }
+    const int seconds = hours * 3600 + minutes * 60 + secondsOfMinute;
+    const auto days = static_cast<double>(kSerialDayZero.daysTo(day));
     QString value = QString::number(days + seconds / 86400.0, 'f', 8);
     while (value.endsWith(u'0')) {
         value.chop(1);

@@ -83,8 +83,9 @@ void ZipWriter::begin(const QString& name) {
     e.name = name.toUtf8();
     e.offset = narrow(file_.pos());
     e.crc = static_cast<std::uint32_t>(crc32(0, nullptr, 0));
-    // Raw deflate, as zip entries hold it.
-    if (deflateInit2(&deflater_->stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8,
+    // Raw deflate, as zip entries hold it. The fastest level: a sheet's rows repeat their
+    // markup, so it still packs them several times over, in a fraction of the default's time.
+    if (deflateInit2(&deflater_->stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8,
                      Z_DEFAULT_STRATEGY) != Z_OK) {
         deflater_.reset();
         fail();

@@ -327,6 +327,17 @@ void TestReportOutput::xlsxCellsHoldWhatWasPrinted_data() {
                          << R"(<c r="A1" s="4"><v>46356</v></c>)";
     QTest::newRow("moment") << "2026-11-30 12:00:00" << int(ValueKind::Moment)
                             << R"(<c r="A1" s="5"><v>46356.5</v></c>)";
+    QTest::newRow("moment, a second before midnight")
+        << "2026-11-30 23:59:59" << int(ValueKind::Moment)
+        << R"(<c r="A1" s="5"><v>46356.99998843</v></c>)";
+    QTest::newRow("no such day") << "2026-02-30" << int(ValueKind::Day)
+                                 << R"(<c r="A1" t="inlineStr"><is><t>2026-02-30</t></is></c>)";
+    QTest::newRow("no such hour")
+        << "2026-11-30 24:00:00" << int(ValueKind::Moment)
+        << R"(<c r="A1" t="inlineStr"><is><t>2026-11-30 24:00:00</t></is></c>)";
+    QTest::newRow("a day with more after it")
+        << "2026-11-30 起" << int(ValueKind::Day)
+        << R"(<c r="A1" t="inlineStr"><is><t>2026-11-30 起</t></is></c>)";
     QTest::newRow("markup") << "<A&B>" << int(ValueKind::Text)
                             << R"(<c r="A1" t="inlineStr"><is><t>&lt;A&amp;B&gt;</t></is></c>)";
 }
