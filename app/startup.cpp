@@ -6,6 +6,7 @@
 #include "app/datalinkchoice.h"
 #include "app/screens.h"
 #include "common/fonts.h"
+#include "common/localzone.h"
 #include "db/database.h"
 #include "version/version.h"
 
@@ -84,6 +85,7 @@ int runApplication(int argc, char** argv) {
         std::printf("orbista-finance %s\n", buildVersion());
         return 0;
     }
+    keepLocalZoneRead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orbista-finance"));
     // No display name: the platform would append it to every window title ("系统提示 —

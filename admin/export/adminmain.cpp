@@ -2,6 +2,7 @@
 
 #include "admin/admincommands.h"
 #include "admin/export/exportcommand.h"
+#include "common/localzone.h"
 #include "db/database.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 namespace orbista::admin {
 
 int adminMain(int argc, char** argv) {
+    keepLocalZoneRead();
     std::unique_ptr<QCoreApplication> app;
     if (argc > 1 && std::strcmp(argv[1], "export") == 0) {
         // Fonts and pages need a GUI application; it never shows a window.
