@@ -199,9 +199,55 @@ QString DisplayMask::format(Money value) const {
     return formatUnsigned(sections_[0], rounded);
 }
 
+namespace {
+
+// "yyyy-MM-dd" or "yyyy-MM-dd hh:mm:ss", the forms nearly every printed date takes, written
+// directly: Qt's formatting goes through the locale and the calendar for every date. Empty
+// for a year of other than four digits.
+QString fixedForm(const QDateTime& value, bool withTime) {
+    const QDate day = value.date();
+    const int year = day.year();
+    if (year < 1000 || year > 9999) {
+        return {};
+    }
+    QString text(withTime ? 19 : 10, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto put = [&out](int number, int width) {
+        for (int k = width - 1; k >= 0; --k) {
+            out[k] = static_cast<char16_t>(u'0' + number % 10);
+            number /= 10;
+        }
+        out += width;
+    };
+    put(year, 4);
+    *out++ = u'-';
+    put(day.month(), 2);
+    *out++ = u'-';
+    put(day.day(), 2);
+    if (withTime) {
+        const QTime time = value.time();
+        *out++ = u' ';
+        put(time.hour(), 2);
+        *out++ = u':';
+        put(time.minute(), 2);
+        *out++ = u':';
+        put(time.second(), 2);
+    }
+    return text;
+}
+
+}  // namespace
+
 QString DisplayMask::format(const QDateTime& value) const {
     if (!value.isValid()) {
         return {};
+    }
+    const bool moment = !date_ || qtDateFormat_ == u"yyyy-MM-dd hh:mm:ss";
+    if (moment || qtDateFormat_ == u"yyyy-MM-dd") {
+        QString text = fixedForm(value, moment);
+        if (!text.isEmpty()) {
+            return text;
+        }
     }
     if (!date_) {
         return value.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));

@@ -131,25 +131,32 @@ void TestReportMasks::numericPatterns() {
 
 void TestReportMasks::datePatterns_data() {
     QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QDateTime>("when");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("day") << "yyyy-mm-dd"
-                         << "2024-03-05";
-    QTest::newRow("day and time") << "yyyy-mm-dd hh:nn:ss"
-                                  << "2024-03-05 14:07:09";
-    QTest::newRow("minutes after hours") << "hh:mm"
-                                         << "14:07";
-    QTest::newRow("chinese words") << "yyyy年mm月dd日"
-                                   << "2024年03月05日";
-    QTest::newRow("short year") << "yy/mm/dd"
-                                << "24/03/05";
+    const QDateTime afternoon(QDate(2024, 3, 5), QTime(14, 7, 9));
+    QTest::newRow("day") << "yyyy-mm-dd" << afternoon << "2024-03-05";
+    QTest::newRow("day and time") << "yyyy-mm-dd hh:nn:ss" << afternoon << "2024-03-05 14:07:09";
+    QTest::newRow("minutes after hours") << "hh:mm" << afternoon << "14:07";
+    QTest::newRow("chinese words") << "yyyy年mm月dd日" << afternoon << "2024年03月05日";
+    QTest::newRow("short year") << "yy/mm/dd" << afternoon << "24/03/05";
+    QTest::newRow("no mask") << "" << afternoon << "2024-03-05 14:07:09";
+    QTest::newRow("last second of a year")
+        << "yyyy-mm-dd hh:nn:ss" << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))
+        << "2026-12-31 23:59:59";
+    QTest::newRow("midnight") << "yyyy-mm-dd hh:nn:ss"
+                              << QDateTime(QDate(2026, 11, 30), QTime(0, 0))
+                              << "2026-11-30 00:00:00";
+    QTest::newRow("a year of three digits")
+        << "yyyy-mm-dd" << QDateTime(QDate(999, 1, 2), QTime(0, 0)) << "0999-01-02";
 }
 
 void TestReportMasks::datePatterns() {
     QFETCH(QString, pattern);
+    QFETCH(QDateTime, when);
     QFETCH(QString, expected);
     const DisplayMask mask(pattern);
-    QVERIFY(mask.isDate());
-    QCOMPARE(mask.format(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))), expected);
+    QCOMPARE(mask.isDate(), !pattern.isEmpty());
+    QCOMPARE(mask.format(when), expected);
 }
 
 void TestReportMasks::noMaskShowsPlainNumber_data() {
