@@ -17,11 +17,28 @@ constexpr double kJoinGapMm = 1.0;
 
 using Line = std::vector<PageText>;
 
+// Sorts keeping equal texts in their order. A band's texts mostly come in order already, and
+// are few: checked, then sorted in place, without the buffer a stable sort takes.
+template <typename Less>
+void sortKeepingOrder(std::vector<PageText>& texts, Less less) {
+    if (std::is_sorted(texts.begin(), texts.end(), less)) {
+        return;
+    }
+    if (texts.size() > 32) {
+        std::stable_sort(texts.begin(), texts.end(), less);
+        return;
+    }
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        for (std::size_t j = i; j > 0 && less(texts[j], texts[j - 1]); --j) {
+            std::swap(texts[j], texts[j - 1]);
+        }
+    }
+}
+
 // The texts of one band as the lines they print on, top to bottom, each left to right.
 std::vector<Line> linesOf(std::vector<PageText> texts) {
-    std::stable_sort(texts.begin(), texts.end(), [](const PageText& a, const PageText& b) {
-        return a.rect.top() < b.rect.top();
-    });
+    sortKeepingOrder(
+        texts, [](const PageText& a, const PageText& b) { return a.rect.top() < b.rect.top(); });
     std::vector<Line> lines;
     double bottom = 0;
     for (PageText& t : texts) {
@@ -34,7 +51,7 @@ std::vector<Line> linesOf(std::vector<PageText> texts) {
         lines.back().push_back(std::move(t));
     }
     for (Line& line : lines) {
-        std::stable_sort(line.begin(), line.end(), [](const PageText& a, const PageText& b) {
+        sortKeepingOrder(line, [](const PageText& a, const PageText& b) {
             return a.rect.left() < b.rect.left();
         });
     }
@@ -278,13 +295,17 @@ std::vector<SheetCell> PrintedSheet::inOrder(const Line& line, bool typed) const
 }
 
 void PrintedSheet::addPage(const Page& page) {
+    addPage(Page(page));
+}
+
+void PrintedSheet::addPage(Page&& page) {
     std::vector<PageText> band;
-    for (const PageText& t : page.texts) {
+    for (PageText& t : page.texts) {
         if (!band.empty() && band.back().bandSerial != t.bandSerial) {
             add(std::move(band), page.number);
             band.clear();
         }
-        band.push_back(t);
+        band.push_back(std::move(t));
     }
     if (!band.empty()) {
         add(std::move(band), page.number);
@@ -304,7 +325,7 @@ void SheetPages::begin(const ReportDocument& outline, int) {
 }
 
 void SheetPages::page(Page&& page) {
-    sheet_->addPage(page);
+    sheet_->addPage(std::move(page));
 }
 
 void SheetPages::finish() {

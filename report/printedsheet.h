@@ -30,6 +30,7 @@ class PrintedSheet {
     void add(std::vector<PageText> texts, int pageNumber);
     // Every band of one page, in the order they were placed.
     void addPage(const Page& page);
+    void addPage(Page&& page);
     void finish();
 
   private:
