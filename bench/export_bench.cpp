@@ -3,8 +3,9 @@
 // sqlite3 shell takes for the printout's row statement on the same file. Writes the five-year
 // demo database first when the folder has none (about five minutes and 6.4 GiB).
 //
-// Usage: export_bench [DIR] [--admin PROGRAM] [--sqlite3 PROGRAM] [--only NAME]
+// Usage: export_bench [DIR] [--admin PROGRAM] [--sqlite3 PROGRAM] [--only NAME] [--sql]
 //   DIR        where the demo database is, or is to be written (default /work/bench-d5)
+//   --sql      print each listing's row statement as the shell is given it, and time nothing
 //   --admin    the orbista-admin to time (default: the one built beside this program)
 //   --sqlite3  the shell to compare with (default sqlite3)
 //   --only     time only the listings whose name contains NAME
@@ -148,6 +149,7 @@ int main(int argc, char* argv[]) {
         QDir(app.applicationDirPath()).filePath(QStringLiteral("../admin/orbista-admin"));
     QString sqlite3 = QStringLiteral("sqlite3");
     QString only;
+    bool sqlOnly = false;
     for (int i = 0; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
         if (args[i] == u"--admin" && hasValue) {
@@ -156,11 +158,13 @@ int main(int argc, char* argv[]) {
             sqlite3 = args[++i];
         } else if (args[i] == u"--only" && hasValue) {
             only = args[++i];
+        } else if (args[i] == u"--sql") {
+            sqlOnly = true;
         } else if (!args[i].startsWith(u"--")) {
             folder = args[i];
         } else {
             out << "usage: export_bench [DIR] [--admin PROGRAM] [--sqlite3 PROGRAM] [--only "
-                   "NAME]\n";
+                   "NAME] [--sql]\n";
             return 2;
         }
     }
@@ -185,16 +189,23 @@ int main(int argc, char* argv[]) {
     Database::shared().openSqlite(database);
     const QString output = QDir(folder).filePath(QStringLiteral("export-bench"));
     QDir().mkpath(output);
-    out << "program: " << admin << "\n\n";
-    out << "| Export (whole command) | Rows | Pages | CSV | XLSX | PDF | PDF per page | Statement "
-           "in the shell | CSV / shell | XLSX / shell |\n";
-    out << "|---|---|---|---|---|---|---|---|---|---|\n";
+    if (!sqlOnly) {
+        out << "program: " << admin << "\n\n";
+        out << "| Export (whole command) | Rows | Pages | CSV | XLSX | PDF | PDF per page | "
+               "Statement "
+               "in the shell | CSV / shell | XLSX / shell |\n";
+        out << "|---|---|---|---|---|---|---|---|---|---|\n";
+    }
     out.flush();
     for (const Listing& listing : listings()) {
         if (!only.isEmpty() && !listing.name.contains(only)) {
             continue;
         }
         const QString sql = bench::literalSql(Database::shared(), listing.rows);
+        if (sqlOnly) {
+            out << "-- " << listing.name << '\n' << sql << ";\n";
+            continue;
+        }
         QString shellError;
         const std::optional<double> shellMs = bench::shellMs(sqlite3, database, sql, 1, shellError);
         const bench::ShellRun counted = bench::shell(
