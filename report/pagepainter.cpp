@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace orbista::report {
 
@@ -66,7 +67,8 @@ struct TextRuns::Cache {
         }
     };
 
-    // The face of `font` as the painter's device resolves it; null when there is none.
+    // The face of `font` as the painter's device resolves it; null when there is none. It
+    // stays where it is while later faces are added: a page holds on to all of its own.
     Face* faceOf(const QFont& font, const QPaintDevice* device) {
         const QFont resolved = device ? QFont(font, device) : font;
         const QString key =
@@ -75,12 +77,12 @@ struct TextRuns::Cache {
         if (it == faces.end()) {
             Face face;
             face.raw = QRawFont::fromFont(resolved);
-            it = faces.insert(key, std::move(face));
+            it = faces.emplace(key, std::move(face)).first;
         }
-        return it->raw.isValid() ? &*it : nullptr;
+        return it->second.raw.isValid() ? &it->second : nullptr;
     }
 
-    QHash<QString, Face> faces;
+    std::unordered_map<QString, Face> faces;  // its elements never move, unlike a QHash's
 };
 
 TextRuns::TextRuns() : cache_(std::make_unique<Cache>()) {}

@@ -185,7 +185,11 @@ void TestReportOutput::textsLandWhereTheirFramesPutThem() {
     constexpr double kDpi = 300;
     auto style = std::make_shared<PageStyle>();
     style->paperMm = QSizeF(120, 90);
-    style->fonts = {{QStringLiteral("宋体"), 9, false}, {QStringLiteral("宋体"), 12, true}};
+    // Many sizes, as a page with texts shrunk to fit holds: every face kept for the page
+    // must stay usable while the later ones are added.
+    for (int k = 0; k < 64; ++k) {
+        style->fonts.push_back({QStringLiteral("宋体"), 7 + 0.125 * k, k % 2 == 1});
+    }
     Page page;
     page.style = style;
     const QStringList texts{QStringLiteral("普通病房床位费"),
@@ -207,7 +211,7 @@ void TestReportOutput::textsLandWhereTheirFramesPutThem() {
             PageText t;
             t.rect = QRectF(2 + a * 23.3, y + 0.13 * a, 22, 5.7);
             t.text = texts[k];
-            t.font = (k + a) % 2;
+            t.font = (k * 5 + a) * 7 % 64;
             t.alignment = alignments[a];
             page.texts.push_back(t);
         }
