@@ -1,0 +1,45 @@
+#pragma once
+
+#include "db/money.h"
+#include "db/statement.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace orbista {
+
+// The lines behind one figure: the statement that lists them (bound exactly like the
+// figure's own), the column whose sum is the figure, and the figure as it was shown, so the
+// lines window can tell the clerk whether they agree.
+struct LinesRequest {
+    QString title;         // the lines window's caption ("收入统计表 · 西药费")
+    Statement lines;       // every line behind the figure
+    QString amountColumn;  // the lines' amount; its sum is the figure
+    std::optional<Money> figure{};
+    int decimals = 2;  // the figure is the lines' sum rounded to this many places
+};
+
+// The sum of the lines rounded as the figure is (a jiao-rounded takings figure is its lines'
+// sum rounded to one place).
+inline Money roundedLike(Money sum, int decimals) {
+    return sum.rounded(decimals);
+}
+
+// What a drillable figure of a screen is: its key (`orbista-admin export … --lines KEY`),
+// the columns of the figure's row that pick its lines, the figure's column, and how it is
+// rounded. A cross table's cell takes one of its picking values from the clicked column
+// (`crossColumn`) rather than from the row.
+struct DrillFigure {
+    QString key;
+    QString caption;           // what the figure is, for the lines window's title
+    QStringList groupColumns;  // of the figure's row (and the lines' parameters)
+    QString figureColumn;      // of the figure's row; empty for a cross table's cell
+    QString amountColumn;      // of the lines
+    QString crossColumn{};     // the picking value the clicked column gives
+    int decimals = 2;
+};
+
+}  // namespace orbista
