@@ -74,6 +74,11 @@ void Prompter::preview(QWidget* parent, PreviewSession& session) {
     activateAgain(parent);
 }
 
+void Prompter::lines(QWidget* parent, LinesSession& session) {
+    showLines(parent, session);
+    activateAgain(parent);
+}
+
 std::optional<QString> Prompter::openFile(QWidget* parent, const QString& title,
                                           const QString& filter) {
     return showOpenFile(parent, title, filter);
@@ -166,6 +171,10 @@ void DialogPrompter::showPreview(QWidget* parent, PreviewSession& session) {
     session.showBlocking(parent);
 }
 
+void DialogPrompter::showLines(QWidget* parent, LinesSession& session) {
+    session.showBlocking(parent);
+}
+
 std::optional<QString> DialogPrompter::showOpenFile(QWidget* parent, const QString& title,
                                                     const QString& filter) {
     const QString path = QFileDialog::getOpenFileName(parent, title, QDir::homePath(), filter);
@@ -251,6 +260,11 @@ void ScriptedPrompter::showPreview(QWidget* parent, PreviewSession& session) {
     if (a == PreviewAction::Print) {
         printResults.append(session.print(parent));
     }
+}
+
+void ScriptedPrompter::showLines(QWidget*, LinesSession& session) {
+    records_.append({QStringLiteral("lines"), session.summary(), session.title(), PromptIcon::None,
+                     PromptButtons::Ok, session.rowCount()});
 }
 
 std::optional<QString> ScriptedPrompter::showSaveFile(QWidget*, const QString& title,

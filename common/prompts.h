@@ -28,6 +28,18 @@ class PreviewSession {
     virtual bool print(QWidget* parent) = 0;
 };
 
+// The lines behind a figure as the prompts see them: shown in a window for real, or recorded
+// by a test (its title, its summary line and its row count).
+class LinesSession {
+  public:
+    virtual ~LinesSession() = default;
+    virtual QString title() const = 0;
+    virtual QString summary() const = 0;  // "共 N 行，合计 X，…"
+    virtual int rowCount() const = 0;
+    // Shows the lines window and returns when the operator closes it.
+    virtual void showBlocking(QWidget* parent) = 0;
+};
+
 // A window whose activation handler runs again when a window of ours that it opened closes:
 // a simple message, an input box or a report preview. An application message box and an
 // error box do not count. The prompter applies this rule, so no screen re-activates by hand.
@@ -53,6 +65,8 @@ class Prompter {
     // A database or other error that no screen catches: the driver's own text.
     void errorBox(QWidget* parent, const QString& text);
     void preview(QWidget* parent, PreviewSession& session);
+    // The lines behind a figure the operator drilled into.
+    void lines(QWidget* parent, LinesSession& session);
     // A file dialog choosing an existing file (`filter` as Qt's file dialogs take it); nullopt
     // when cancelled.
     std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter);
@@ -68,6 +82,7 @@ class Prompter {
                                                 const QString& label, const QString& text) = 0;
     virtual void showErrorBox(QWidget* parent, const QString& text) = 0;
     virtual void showPreview(QWidget* parent, PreviewSession& session) = 0;
+    virtual void showLines(QWidget* parent, LinesSession& session) = 0;
     virtual std::optional<QString> showOpenFile(QWidget* parent, const QString& title,
                                                 const QString& filter) = 0;
     virtual std::optional<QString> showSaveFile(QWidget* parent, const QString& title,
@@ -89,6 +104,7 @@ class DialogPrompter : public Prompter {
                                         const QString& text) override;
     void showErrorBox(QWidget* parent, const QString& text) override;
     void showPreview(QWidget* parent, PreviewSession& session) override;
+    void showLines(QWidget* parent, LinesSession& session) override;
     std::optional<QString> showOpenFile(QWidget* parent, const QString& title,
                                         const QString& filter) override;
     std::optional<QString> showSaveFile(QWidget* parent, const QString& title,
@@ -101,12 +117,13 @@ class ScriptedPrompter : public Prompter {
   public:
     enum class PreviewAction { Close, Print };
     struct Record {
-        QString kind;  // "message", "simple", "input", "error", "preview", "file", "save"
+        // "message", "simple", "input", "error", "preview", "lines", "file", "save"
+        QString kind;
         QString text;  // for a file dialog, its filter
         QString title;
         PromptIcon icon = PromptIcon::None;
         PromptButtons buttons = PromptButtons::Ok;
-        int pages = 0;  // previews
+        int pages = 0;  // previews; the rows of a lines window
     };
 
     ScriptedPrompter();            // installs itself
@@ -132,6 +149,8 @@ class ScriptedPrompter : public Prompter {
                                         const QString& text) override;
     void showErrorBox(QWidget* parent, const QString& text) override;
     void showPreview(QWidget* parent, PreviewSession& session) override;
+    // Recorded with the summary as its text; the window is not shown.
+    void showLines(QWidget* parent, LinesSession& session) override;
     std::optional<QString> showOpenFile(QWidget* parent, const QString& title,
                                         const QString& filter) override;
     // Answered from the same queue as the open dialogs (answerFile).

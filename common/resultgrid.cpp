@@ -490,9 +490,27 @@ void ResultGrid::refreshSummary() {
     Q_EMIT summaryChanged(summaryText());
 }
 
+void ResultGrid::setActivationHandler(std::function<void(const QModelIndex&)> handler) {
+    const bool first = !activate_;
+    activate_ = std::move(handler);
+    if (first) {
+        connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+            if (activate_ && index.isValid()) {
+                activate_(index);
+            }
+        });
+    }
+}
+
 void ResultGrid::keyPressEvent(QKeyEvent* event) {
     if (event == QKeySequence::Copy) {
         copySelection();
+        event->accept();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && activate_ && currentIndex().isValid()) {
+        activate_(currentIndex());
         event->accept();
         return;
     }

@@ -109,6 +109,9 @@ class ResultGrid : public QTableView {
     QString summaryText() const;
     // What "导出表格…" does; the context menu offers it only when set.
     void setExportHandler(std::function<void()> handler) { export_ = std::move(handler); }
+    // What a double-click or Enter on a cell does (open the lines behind its figure). Enter
+    // then goes no further, so it does not also run the screen's query.
+    void setActivationHandler(std::function<void(const QModelIndex&)> handler);
 
   Q_SIGNALS:
     void summaryChanged(const QString& text);
@@ -124,6 +127,7 @@ class ResultGrid : public QTableView {
 
     ResultSetModel* model_;
     std::function<void()> export_;
+    std::function<void(const QModelIndex&)> activate_;
     bool syncing_ = false;
     bool fitted_ = false;  // the columns fitted the first rows once; later fills keep them
     mutable std::optional<QString> totals_;  // of the amount columns, once all rows are in

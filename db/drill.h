@@ -1,15 +1,19 @@
 #pragma once
 
 #include "db/money.h"
+#include "db/resultset.h"
 #include "db/statement.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 
 namespace orbista {
+
+class Database;
 
 // The lines behind one figure: the statement that lists them (bound exactly like the
 // figure's own), the column whose sum is the figure, and the figure as it was shown, so the
@@ -22,11 +26,27 @@ struct LinesRequest {
     int decimals = 2;  // the figure is the lines' sum rounded to this many places
 };
 
-// The sum of the lines rounded as the figure is (a jiao-rounded takings figure is its lines'
-// sum rounded to one place).
-inline Money roundedLike(Money sum, int decimals) {
-    return sum.rounded(decimals);
-}
+// The lines read, every one of them, with their count and the sum of their amounts.
+struct Lines {
+    std::unique_ptr<ResultSet> rows;
+    int count = 0;
+    Money sum;
+
+    // The lines' sum rounded as the figure is (a takings figure rounded to the jiao is its
+    // lines' sum rounded to one place) is the figure.
+    bool agreesWith(Money figure, int decimals) const;
+};
+// The picking values of a figure's row (NULL kept as a null value); nullopt when the row
+// has no such column.
+std::optional<QVariantMap> groupOf(const ResultSet& rows, int row, const QStringList& columns);
+
+// " and (column=:param)" bound to the group's value, or " and (column is null)" for the group
+// a grouping statement makes of the rows without one.
+Statement sameGroup(const QString& column, const QVariant& value, const QString& param);
+
+// Throws DbError (the server's text) when the statement fails, or when the lines have no
+// such amount column.
+Lines readLines(Database& db, const LinesRequest& request);
 
 // What a drillable figure of a screen is: its key (`orbista-admin export … --lines KEY`),
 // the columns of the figure's row that pick its lines, the figure's column, and how it is

@@ -4,6 +4,7 @@
 #include "common/session.h"
 #include "db/database.h"
 #include "report/report.h"
+#include "screenkit/drilldown.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -45,6 +46,15 @@ Tfrmmz_query_cost_total::Tfrmmz_query_cost_total(Database& db, QWidget* owner)
     costtotal::buildSummarySheet(QuickRep2_);
     ADOQuerytotal.shownIn(ui_.totalsGrid, totalsColumns()).feeds(QuickRep1_);
     ADOQuerymz_cost.shownIn(ui_.chargesGrid, chargeColumns());
+    drillFrom(*this, *ui_.totalsGrid, db_,
+              {costtotal::feeItemFigure(),
+               [this](const QVariantMap& group) -> std::optional<Statement> {
+                   if (!refilled_) {
+                       return std::nullopt;
+                   }
+                   return costtotal::feeItemLines(*refilled_, group);
+               },
+               chargeColumns()});
 
     onEnter(ui_.departmentCode, [this] { EditdepacodeKeyPress(); });
     onEnter(ui_.doctorCode, [this] { EditdoctorcodeKeyPress(); });

@@ -165,4 +165,11 @@ QList<Printout> printouts() {
              [](Database& db, const FilterValues& v) { return refilledPrint(db, v, false); }}};
 }
 
+QList<Drill> drills() {
+    return {drillOf<Filter>(
+        feeItemFigure(),
+        [](Database& db, const Filter& f) { return std::move(run(db, f).refill.table); },
+        feeItemLines)};
+}
+
 }  // namespace orbista::costtotal

@@ -42,5 +42,7 @@ void fillSummarySheet(report::ReportLayout& layout, const PrintTexts& texts);
 // mz_total for the filter values (start, end, mode, cashier, doctor, doctorcode, department)
 // as the query button does. Modes: cashier, doctor, department, whole.
 QList<Printout> printouts();
+// The totals' lines, for the command line and the registry-wide check.
+QList<Drill> drills();
 
 }  // namespace orbista::costtotal

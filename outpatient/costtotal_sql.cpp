@@ -53,6 +53,20 @@ Statement groupedTotals(const Filter& f) {
                      f, For::Totals, QStringLiteral(" group by style,fyname"));
 }
 
+DrillFigure feeItemFigure() {
+    return {QStringLiteral("costtotal.fee"),
+            QStringLiteral("费用项目"),
+            {QStringLiteral("name")},
+            QStringLiteral("toatl"),
+            QStringLiteral("fyprice")};
+}
+
+Statement feeItemLines(const Filter& f, const QVariantMap& group) {
+    return withRange(QStringLiteral("select *  from mz_cost where "), f, For::Totals) +
+           sameGroup(QStringLiteral("fyname"), group.value(QStringLiteral("name")),
+                     QStringLiteral(":g1"));
+}
+
 Refill refillTotals(Database& db, const Filter& filter) {
     Refill refill;
     if (db.query(QStringLiteral("select * from data_fy_mz"))->isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/database.h"
+#include "db/drill.h"
 #include "db/money.h"
 #include "db/queryfilter.h"
 #include "db/queryunit.h"
@@ -40,6 +41,10 @@ Statement chargeRows(const Filter& filter);
 // cover every charge of the range, whichever desk (depa) booked it, while its list shows the
 // login department's charges only.
 Statement groupedTotals(const Filter& filter);
+
+// A fee item's total in mz_total opens the charges it covers (picked by mz_total's name).
+DrillFigure feeItemFigure();
+Statement feeItemLines(const Filter& filter, const QVariantMap& group);
 
 struct Refill {
     bool done = false;  // false when data_fy_mz is empty: mz_total is left as it was

@@ -35,7 +35,7 @@ void registerOutpatientScreens() {
     registerOutpatientQueries();
     registerScreen({QStringLiteral("Tfrmmz_query_cost_total"), factoryOf<Tfrmmz_query_cost_total>(),
                     QStringLiteral("Unitmz_query_cost_total"), costtotal::printouts(),
-                    QStringLiteral("收入合计统计表")});
+                    QStringLiteral("收入合计统计表"), costtotal::drills()});
     registerScreen({QStringLiteral("Tfrmmz_query_cost_doctor"),
                     factoryOf<Tfrmmz_query_cost_doctor>(),
                     QStringLiteral("Unitmz_query_cost_doctor"), doctorincome::printouts(),

@@ -71,6 +71,20 @@ const ScreenRecord* findScreen(const QString& className) {
     return nullptr;
 }
 
+const Drill* findDrill(const QString& key, const ScreenRecord** screen) {
+    for (const ScreenRecord& record : records()) {
+        for (const Drill& drill : record.drills) {
+            if (drill.figure.key == key) {
+                if (screen) {
+                    *screen = &record;
+                }
+                return &drill;
+            }
+        }
+    }
+    return nullptr;
+}
+
 ScreenFactory screenFactory(const QString& className) {
     const ScreenRecord* record = findScreen(className);
     return record ? record->factory : ScreenFactory();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/drill.h"
 #include "db/queryfilter.h"
 #include "screenkit/printjob.h"
 
@@ -33,6 +34,29 @@ struct Printout {
     std::variant<FilterValues, QString> checkedValues(const FilterValues& given) const;
 };
 
+// A figure of a screen that opens the lines behind it. `figures` gives the rows the screen
+// shows the figures in, for some filter values; `lines` the statement of one group's lines,
+// bound exactly like the figure's own. The command line writes them (`export … --lines KEY`),
+// and a test checks on a fixture that every group's lines make its figure.
+struct Drill {
+    DrillFigure figure;
+    QList<FilterSpec> filters;  // the values it reads, as a printout's
+    std::function<std::unique_ptr<ResultSet>(Database& db, const FilterValues& values)> figures;
+    std::function<Statement(const FilterValues& values, const QVariantMap& group)> lines;
+};
+
+// A drill over a screen's own filter: the values turned into it once, as its printouts do.
+template <typename Filter>
+Drill drillOf(DrillFigure figure,
+              std::function<std::unique_ptr<ResultSet>(Database&, const Filter&)> figures,
+              std::function<Statement(const Filter&, const QVariantMap&)> lines) {
+    return {std::move(figure), Filter::table().specs(),
+            [figures](Database& db, const FilterValues& v) { return figures(db, Filter::from(v)); },
+            [lines](const FilterValues& v, const QVariantMap& group) {
+                return lines(Filter::from(v), group);
+            }};
+}
+
 // Everything the application knows about one screen: its class name, how to create it, the
 // query unit holding its statements and procedures, and its printouts. The main window, the
 // T-SQL check, the benchmarks and `orbista-admin` walk these records.
@@ -42,6 +66,7 @@ struct ScreenRecord {
     QString queryUnit;  // the name of its QueryUnit (usually the class name)
     QList<Printout> printouts;
     QString caption{};  // the window's caption, for the screen finder; empty when not given
+    QList<Drill> drills{};
 };
 
 // Adds or replaces the record of its class.
@@ -51,6 +76,8 @@ void registerScreen(const QString& className, ScreenFactory factory);
 // An empty function when no such screen is built.
 ScreenFactory screenFactory(const QString& className);
 const ScreenRecord* findScreen(const QString& className);
+// The drill of that key on any screen, and its screen; nullptr when none.
+const Drill* findDrill(const QString& key, const ScreenRecord** screen = nullptr);
 // In the order registered.
 QList<ScreenRecord> registeredScreens();
 

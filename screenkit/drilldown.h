@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/resultgrid.h"
+#include "db/drill.h"
+
+#include <functional>
+#include <optional>
+
+namespace orbista {
+
+class Database;
+class QueryScreen;
+
+// A grid's figures and the lines behind them, as a screen binds them: the figure's
+// description, and the statement of a group's lines for the screen's last run (nullopt when
+// nothing has run yet).
+struct DrillSource {
+    DrillFigure figure;
+    std::function<std::optional<Statement>(const QVariantMap& group)> lines;
+    QList<GridColumn> columns{};  // the screen's own detail columns, when it has them
+};
+
+// The picking values and the figure of a grid cell: from the row's group columns, and for a
+// cross table's cell the clicked column as well. nullopt when the cell holds no figure (a
+// cross table's name column, an empty cell).
+struct PickedFigure {
+    QVariantMap group;
+    Money figure;
+};
+std::optional<PickedFigure> pickFigure(const ResultGrid& grid, const QModelIndex& index,
+                                       const DrillFigure& figure);
+
+// A double-click or Enter on one of the grid's figures opens the lines behind it (read under
+// the screen's guard: a database error shows the server's text and the screen stays usable).
+void drillFrom(QueryScreen& screen, ResultGrid& grid, Database& db, DrillSource source);
+
+}  // namespace orbista

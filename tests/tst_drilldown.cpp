@@ -1,0 +1,229 @@
+// From a figure to its lines: on a generated demo week, every figure the registry lists opens
+// lines whose sum is the figure to the fen, and a screen's grid opens them on a double-click
+// or Enter with the count, the sum and whether they make the figure clicked.
+#include "app/screens.h"
+#include "common/prompts.h"
+#include "common/resultgrid.h"
+#include "db/database.h"
+#include "db/drill.h"
+#include "demodata/demogenerator.h"
+#include "outpatient/costtotal.h"
+#include "screenkit/screenregistry.h"
+#include "tests/screentest.h"
+#include "tests/testsupport.h"
+
+#include <QTest>
+
+using namespace orbista;
+
+namespace {
+
+const QDate kFirstDay(2024, 3, 1);
+const QDate kLastDay(2024, 3, 7);
+
+QString day(QDate d) {
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// A group's picking values as one text, to add up the figures of rows sharing a group.
+QString keyOf(const QVariantMap& group) {
+    QStringList parts;
+    for (auto it = group.begin(); it != group.end(); ++it) {
+        parts << it.key() + u'=' +
+                     (it.value().isNull() ? QStringLiteral("<null>") : it.value().toString());
+    }
+    return parts.join(u'\x1f');
+}
+
+struct Figure {
+    QVariantMap group;
+    Money amount;
+};
+
+// The figures a drill's rows show, one per group (rows sharing a group added together); a
+// cross table gives one per filled cell.
+QList<Figure> figuresOf(ResultSet& rows, const DrillFigure& drill) {
+    QMap<QString, Figure> byGroup;
+    QStringList rowColumns = drill.groupColumns;
+    rowColumns.removeAll(drill.crossColumn);
+    const int n = rows.recordCount();
+    for (int row = 0; row < n; ++row) {
+        const std::optional<QVariantMap> group = groupOf(rows, row, rowColumns);
+        if (!group) {
+            qFatal("%s: the figures lack a picking column", qPrintable(drill.key));
+        }
+        const auto add = [&](QVariantMap g, Money amount) {
+            Figure& f = byGroup[keyOf(g)];
+            f.group = std::move(g);
+            f.amount += amount;
+        };
+        if (drill.crossColumn.isEmpty()) {
+            add(*group, rows.money(row, rows.columnIndex(drill.figureColumn)));
+            continue;
+        }
+        for (int c = 0; c < rows.columnCount(); ++c) {
+            if (rowColumns.contains(rows.columnName(c)) || rows.isNull(row, c)) {
+                continue;
+            }
+            QVariantMap cell = *group;
+            cell.insert(drill.crossColumn, rows.columnName(c));
+            add(cell, rows.money(row, c));
+        }
+    }
+    return byGroup.values();
+}
+
+}  // namespace
+
+class DrillDownTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void initTestCase();
+    void everyDrillMakesItsFigures_data();
+    void everyDrillMakesItsFigures();
+    void doubleClickOpensTheLinesOfAGroup();
+    void enterOpensTheLinesAndDoesNotRunTheQueryAgain();
+    void linesChangedSinceTheQueryShowTheDifference();
+    void nothingOpensBeforeAQuery();
+
+  private:
+    struct Screen;
+    QTemporaryDir dir_;
+    std::unique_ptr<Database> db_;
+};
+
+void DrillDownTest::initTestCase() {
+    demo::DemoOptions options;
+    options.directory = test::freshDir(dir_);
+    options.days = static_cast<int>(kFirstDay.daysTo(kLastDay)) + 1;
+    options.seed = 11;
+    options.end = kLastDay;
+    demo::generateDemo(options);
+    db_ = std::make_unique<Database>();
+    test::openDatabase(*db_, dir_.filePath(QStringLiteral("orbista.db")));
+    registerAllScreens();
+}
+
+void DrillDownTest::everyDrillMakesItsFigures_data() {
+    QTest::addColumn<QString>("key");
+    for (const ScreenRecord& screen : registeredScreens()) {
+        for (const Drill& drill : screen.drills) {
+            QTest::newRow(qPrintable(drill.figure.key)) << drill.figure.key;
+        }
+    }
+}
+
+void DrillDownTest::everyDrillMakesItsFigures() {
+    QFETCH(QString, key);
+    const Drill* drill = findDrill(key);
+    QVERIFY(drill);
+    const FilterValues values{{QStringLiteral("start"), day(kFirstDay)},
+                              {QStringLiteral("end"), day(kLastDay)}};
+    std::unique_ptr<ResultSet> rows = drill->figures(*db_, values);
+    QVERIFY2(rows, "the demo week gives no figures");
+    const QList<Figure> figures = figuresOf(*rows, drill->figure);
+    QVERIFY2(!figures.isEmpty(), "the demo week gives no figures");
+    for (const Figure& f : figures) {
+        const LinesRequest request{key, drill->lines(values, f.group), drill->figure.amountColumn,
+                                   f.amount, drill->figure.decimals};
+        const Lines lines = readLines(*db_, request);
+        QVERIFY2(lines.count > 0, qPrintable(keyOf(f.group)));
+        QVERIFY2(
+            lines.agreesWith(f.amount, drill->figure.decimals),
+            qPrintable(keyOf(f.group) + QStringLiteral(": figure %1, lines %2")
+                                            .arg(f.amount.toString(4), lines.sum.toString(4))));
+    }
+}
+
+// The income statistics on the demo week, run for every department.
+struct DrillDownTest::Screen {
+    explicit Screen(Database& db) : dialog(db), drive(&dialog) {
+        dialog.show();
+        drive.setRange(kFirstDay, kLastDay);
+    }
+    void query() { drive.click("SpeedButton1"); }
+    ResultGrid* totals() { return drive.get<ResultGrid>("DBGrid1"); }
+    // The totals row of a fee name, in the view's order.
+    QModelIndex rowOf(const QString& name) {
+        ResultSetModel* model = totals()->resultModel();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            if (model->index(r, 0).data().toString() == name) {
+                return model->index(r, 1);
+            }
+        }
+        qFatal("no totals row %s", qPrintable(name));
+    }
+    void doubleClick(const QModelIndex& index) {
+        QWidget* cells = totals()->viewport();
+        const QPoint at = totals()->visualRect(index).center();
+        QTest::mouseClick(cells, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(cells, Qt::LeftButton, {}, at);
+    }
+
+    Tfrmmz_query_cost_total dialog;
+    test::Driver drive;
+};
+
+void DrillDownTest::doubleClickOpensTheLinesOfAGroup() {
+    ScriptedPrompter prompts;
+    Screen screen(*db_);
+    screen.query();
+    const QString name = QStringLiteral("西药费");
+    const QModelIndex cell = screen.rowOf(name);
+    screen.doubleClick(cell);
+    QCOMPARE(prompts.records().size(), 1);
+    const ScriptedPrompter::Record& shown = prompts.last();
+    QCOMPARE(shown.kind, QStringLiteral("lines"));
+    QVERIFY2(shown.title.endsWith(name), qPrintable(shown.title));
+    const auto expected =
+        db_->query(QStringLiteral("select count(*), sum(fyprice) from mz_cost where fyname=:n and "
+                                  "fydate>=:s and fydate<:e"),
+                   {{QStringLiteral(":n"), name},
+                    {QStringLiteral(":s"), day(kFirstDay)},
+                    {QStringLiteral(":e"), day(kLastDay.addDays(1))}});
+    QCOMPARE(shown.pages, int(expected->integer(0, 0)));
+    const QString sum = expected->money(0, 1).toGroupedString(2);
+    QCOMPARE(shown.text, QStringLiteral("共 %1 行，合计 %2；所点金额 %2，相符")
+                             .arg(QLocale(QLocale::C).toString(shown.pages), sum));
+}
+
+void DrillDownTest::enterOpensTheLinesAndDoesNotRunTheQueryAgain() {
+    ScriptedPrompter prompts;
+    Screen screen(*db_);
+    screen.query();
+    ResultSet* before = screen.totals()->resultModel()->result();
+    screen.totals()->setFocus();
+    screen.totals()->setCurrentIndex(screen.rowOf(QStringLiteral("检查费")));
+    QTest::keyClick(screen.totals(), Qt::Key_Return);
+    QCOMPARE(prompts.records().size(), 1);
+    QCOMPARE(prompts.last().kind, QStringLiteral("lines"));
+    QVERIFY(prompts.last().text.endsWith(QStringLiteral("相符")));
+    // The same result still shown: Enter opened the lines and ran nothing else.
+    QCOMPARE(screen.totals()->resultModel()->result(), before);
+}
+
+void DrillDownTest::linesChangedSinceTheQueryShowTheDifference() {
+    ScriptedPrompter prompts;
+    Screen screen(*db_);
+    screen.query();
+    const QString name = QStringLiteral("化验费");
+    // Another desk adds a charge of 12.34 inside the period after the clerk's query.
+    db_->append(QStringLiteral("mz_cost"), {"code", "fydate", "fyname", "style", "fyprice"},
+                {"X1", day(kFirstDay) + QStringLiteral(" 12:00:00"), name, "03", "12.34"});
+    screen.doubleClick(screen.rowOf(name));
+    db_->execute(QStringLiteral("delete from mz_cost where code='X1'"));
+    QCOMPARE(prompts.records().size(), 1);
+    QVERIFY2(prompts.last().text.endsWith(QStringLiteral("相差 12.34")),
+             qPrintable(prompts.last().text));
+}
+
+void DrillDownTest::nothingOpensBeforeAQuery() {
+    ScriptedPrompter prompts;
+    Screen screen(*db_);
+    screen.totals()->setFocus();
+    QTest::keyClick(screen.totals(), Qt::Key_Return);
+    QVERIFY(prompts.records().isEmpty());
+}
+
+QTEST_MAIN(DrillDownTest)
+#include "tst_drilldown.moc"
