@@ -66,15 +66,63 @@ void checkAmountColumns(const ResultSet& rows, const QStringList& feeNames) {
     }
 }
 
-void prepareReport(Database& db, ReportLayout& layout, const Source& source,
-                   const PrintContext& context, const ResultSet& rows) {
+QStringList feeNamesOf(Database& db, const Source& source, const ResultSet& rows,
+                       const QString& startDay, const QString& endDay) {
     // The procedure's rows name their columns; a server procedure that only numbers them
     // leaves the names to be asked for.
     const std::optional<QStringList> carried = groupNamesOf(rows);
-    const QStringList names =
-        carried ? *carried : source.columnNames(db, context.startDay, context.endDay);
+    return carried ? *carried : source.columnNames(db, startDay, endDay);
+}
+
+void prepareReport(Database& db, ReportLayout& layout, const Source& source,
+                   const PrintContext& context, const ResultSet& rows) {
+    const QStringList names = feeNamesOf(db, source, rows, context.startDay, context.endDay);
     checkAmountColumns(rows, names);
     fillReport(layout, source, context, names);
+}
+
+CrossCells cellsOf(const QStringList& feeNames) {
+    return [feeNames](const QString& column) -> std::optional<QVariantMap> {
+        if (column.compare(QStringLiteral("total"), Qt::CaseInsensitive) == 0) {
+            return QVariantMap{};
+        }
+        static const QRegularExpression amount(QStringLiteral("^name(\\d+)$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = amount.match(column);
+        const qsizetype k = m.hasMatch() ? m.captured(1).toInt() : 0;
+        if (k < 1 || k > feeNames.size()) {
+            return std::nullopt;
+        }
+        const QString& name = feeNames[k - 1];
+        // A charge without a fee name has a column of its own.
+        return QVariantMap{{QStringLiteral("name"), name.isNull() ? QVariant() : QVariant(name)}};
+    };
+}
+
+DrillFigure cellFigure(const Source& source) {
+    return {QStringLiteral("cell"),
+            source.keyCaption + QStringLiteral("与费用"),
+            {source.keyColumn, QStringLiteral("name")},
+            {},
+            source.linesAmount,
+            QStringLiteral("name")};
+}
+
+Drill drillOf(const Source& source) {
+    Drill drill{cellFigure(source), periodFilters(),
+                [source](Database& db, const FilterValues& v) {
+                    const PeriodFilter period = PeriodFilter::from(v);
+                    return source.rows(db, period.startDay, period.endDay);
+                },
+                [source](const FilterValues& v, const QVariantMap& group) {
+                    const PeriodFilter period = PeriodFilter::from(v);
+                    return source.cellLines(period.startDay, period.endDay, group);
+                }};
+    drill.cells = [source](Database& db, const FilterValues& v) {
+        const PeriodFilter period = PeriodFilter::from(v);
+        return cellsOf(source.columnNames(db, period.startDay, period.endDay));
+    };
+    return drill;
 }
 
 QList<Printout> printouts(const Source& source) {

@@ -35,7 +35,24 @@ struct Source {
     std::function<std::unique_ptr<ResultSet>(Database&, const QString&, const QString&)> rows;
     // The names of the amount columns, for rows that came without them.
     std::function<QStringList(Database&, const QString&, const QString&)> columnNames;
+    // The lines of a cell: of the row's heading (`keyColumn`) and fee name ("name"), or of
+    // every fee name of the row when the group names none (its total).
+    std::function<Statement(const QString& startDay, const QString& endDay,
+                            const QVariantMap& group)>
+        cellLines;
+    QString linesAmount;  // the lines' amount column
 };
+
+// A cell's picking values from its column: "nameK" gives the k-th fee name, "total" none
+// (every fee name of the row); the heading column holds no figure (nullopt).
+CrossCells cellsOf(const QStringList& feeNames);
+// The cells of a cross table as the registry carries them ("cell").
+Drill drillOf(const Source& source);
+// The cells' figure, for the screen and the registry alike.
+DrillFigure cellFigure(const Source& source);
+// The names of the period's amount columns: those the rows carry, else asked for.
+QStringList feeNamesOf(Database& db, const Source& source, const ResultSet& rows,
+                       const QString& startDay, const QString& endDay);
 // The layout with its title band and the three empty bands the columns go on (QuickRep1).
 void buildReport(report::ReportLayout& layout);
 // Titles, dates, the run-time columns of the period's fee names and the page width.

@@ -11,10 +11,11 @@ namespace orbista {
 
 class Database;
 
-// Income of a period as a printed cross table: one row per department or per doctor, one
-// column per fee name of the period, a total column and column sums. The rows come from the
-// variant's procedure; the columns are built when the report is previewed. The outpatient and
-// inpatient tables differ only by their rows in their subsystem's variant table.
+// Income of a period as a cross table: one row per department or per doctor, one column per
+// fee name of the period, a total column and column sums. The rows come from the variant's
+// procedure and show in a grid whose cells open the charges behind them; the printed
+// columns are built when the report is previewed. The outpatient and inpatient tables differ
+// only by their rows in their subsystem's variant table.
 class FeeCrossTabScreen : public QueryScreen {
     Q_OBJECT
   public:
@@ -26,20 +27,30 @@ class FeeCrossTabScreen : public QueryScreen {
     };
 
     FeeCrossTabScreen(Database& db, const Variant& variant, QWidget* owner = nullptr);
+    ~FeeCrossTabScreen() override;
 
     void FormActivate() override;
     void BitBtn1Click();  // "预览(&P)"
+    void queryClick();    // "查询(&Q)": the rows in the grid, no preview
 
     report::ReportLayout& QuickRep1() { return QuickRep1_; }
 
   private:
+    // The period's rows into the grid; false (after telling the clerk) when there are none.
+    bool runStatistics(const report::PrintContext& context);
     void previewStatistics();
+    bool rangeAccepted();
 
     Database& db_;
     feecrosstab::Source source_;
     QPushButton* BitBtn1 = nullptr;
+    ResultGrid* crossGrid_ = nullptr;
     report::ReportLayout QuickRep1_;
     BoundResult adp1;
+    // The period and fee names of the rows shown: a cell's lines are of them.
+    QString startDay_;
+    QString endDay_;
+    QStringList feeNames_;
 };
 
 }  // namespace orbista

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,10 @@ struct LinesRequest {
     std::optional<Money> figure{};
     int decimals = 2;  // the figure is the lines' sum rounded to this many places
 };
+
+// A cross table's cell: the picking values its column gives (a fee name, or none for the
+// row's total); nullopt for a column that holds no figure.
+using CrossCells = std::function<std::optional<QVariantMap>(const QString& column)>;
 
 // The lines read, every one of them, with their count and the sum of their amounts.
 struct Lines {
@@ -48,7 +53,8 @@ Statement sameGroup(const QString& column, const QVariant& value, const QString&
 // such amount column.
 Lines readLines(Database& db, const LinesRequest& request);
 
-// What a drillable figure of a screen is: its key (`orbista-admin export … --lines KEY`),
+// What a drillable figure of a screen is: its key among the screen's figures
+// (`orbista-admin export CLASS --lines KEY`),
 // the columns of the figure's row that pick its lines, the figure's column, and how it is
 // rounded. A cross table's cell takes one of its picking values from the clicked column
 // (`crossColumn`) rather than from the row.

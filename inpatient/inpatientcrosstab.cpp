@@ -16,7 +16,11 @@ feecrosstab::Source sourceOf(inpatientcrosstab::By by) {
             [by](Database& db, const QString& start, const QString& end) {
                 return inpatientcrosstab::callProcedure(db, by, start, end);
             },
-            inpatientcrosstab::categories};
+            inpatientcrosstab::categories,
+            [by](const QString& start, const QString& end, const QVariantMap& group) {
+                return inpatientcrosstab::cellLines(by, start, end, group);
+            },
+            QStringLiteral("amount")};
 }
 
 }  // namespace

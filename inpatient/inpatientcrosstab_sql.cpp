@@ -3,6 +3,7 @@
 #include "db/crosstab.h"
 #include "db/database.h"
 #include "db/dayrange.h"
+#include "db/drill.h"
 #include "db/storedprocedures.h"
 
 namespace orbista::inpatientcrosstab {
@@ -53,6 +54,21 @@ Statement categoriesStatement(const QString& startDay, const QString& endDay) {
                     DayForm::char20().inParentheses().named(QStringLiteral(":startdate"),
                                                             QStringLiteral(":enddate"))) +
            QStringLiteral(" order by fybigtype");
+}
+
+Statement cellLines(By by, const QString& startDay, const QString& endDay,
+                    const QVariantMap& group) {
+    Statement s =
+        QStringLiteral(
+            "select *,isnull(fyprice,0)*isnull(fynum,0) as amount "
+            "from zy_cost where ") +
+        dayRange(QStringLiteral("jzdate"), startDay, endDay, DayForm::char20().inParentheses()) +
+        sameGroup(keyOf(by), group.value(keyOf(by)), QStringLiteral(":g1"));
+    if (group.contains(QStringLiteral("name"))) {
+        s += sameGroup(QStringLiteral("fybigtype"), group.value(QStringLiteral("name")),
+                       QStringLiteral(":g2"));
+    }
+    return s;
 }
 
 QStringList categories(Database& db, const QString& startDay, const QString& endDay) {

@@ -2,6 +2,8 @@
 
 #include "db/queryunit.h"
 
+#include <QVariantMap>
+
 namespace orbista {
 class Database;
 }
@@ -18,6 +20,10 @@ std::unique_ptr<ResultSet> callProcedure(Database& db, By by, const QString& sta
 // The fee categories of the lines settled in the period, in the procedures' column order.
 QStringList categories(Database& db, const QString& startDay, const QString& endDay);
 Statement categoriesStatement(const QString& startDay, const QString& endDay);
+// The lines of a cell, each with its amount (fyprice × fynum): of the row's department or
+// doctor (its heading column in the group) and category ("name"; absent: every category).
+Statement cellLines(By by, const QString& startDay, const QString& endDay,
+                    const QVariantMap& group);
 
 QueryUnit queryUnit();
 

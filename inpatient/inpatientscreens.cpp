@@ -52,7 +52,7 @@ void registerInpatientScreens() {
     registerScreen({QStringLiteral("Tfrm_zy_shouru_totalquery"),
                     factoryOf<Tfrm_zy_shouru_totalquery>(),
                     QStringLiteral("Unitzy_shouru_totalquery"), settledincome::printouts(),
-                    QStringLiteral("住院收入统计查询")});
+                    QStringLiteral("住院收入统计查询"), settledincome::drills()});
     registerScreen({QStringLiteral("Tfrmzy_zz"), factoryOf<Tfrmzy_zz>(), QStringLiteral("zy_zz"),
                     cashierclosing::printouts(), QStringLiteral("住院扎帐")});
     for (const OrderedFeesScreen::Variant& v : OrderedFeesScreen::variants()) {
@@ -83,7 +83,10 @@ void registerInpatientScreens() {
         registerScreen(
             {v.className,
              [&v](QWidget* owner) { return new FeeCrossTabScreen(Database::shared(), v, owner); },
-             QStringLiteral("unit_zybm_total"), feecrosstab::printouts(v.source), v.caption});
+             QStringLiteral("unit_zybm_total"),
+             feecrosstab::printouts(v.source),
+             v.caption,
+             {feecrosstab::drillOf(v.source)}});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "inpatient/settledincome_reports.h"
 #include "report/report.h"
+#include "screenkit/drilldown.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -50,6 +51,16 @@ Tfrm_zy_shouru_totalquery::Tfrm_zy_shouru_totalquery(Database& db, QWidget* owne
                  {{QStringLiteral("fydepa"), QStringLiteral("费用部门")},
                   {QStringLiteral("shouru_sum"), QStringLiteral("费用总收入"), F::Money}})
         .feeds(QuickRep1_);
+    drillFrom(*this, *ui_.classesGrid, db_,
+              {settledincome::departmentFigure(),
+               [this](const QVariantMap& group) -> std::optional<Statement> {
+                   if (!totalled_) {
+                       return std::nullopt;
+                   }
+                   return settledincome::departmentLines(*totalled_, group);
+               },
+               lineColumns() << GridColumn(QStringLiteral("amount"), QStringLiteral("金额"),
+                                           GridColumn::Format::Money)});
     connect(ui_.queryButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(ui_.totalButton, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -126,6 +137,7 @@ void Tfrm_zy_shouru_totalquery::run(const std::optional<QString>& department) {
     if (!step(Step::Totals, [&] { adq_shouru_total.reset(std::move(outcome.totals)); })) {
         return;
     }
+    totalled_ = filter;
     if (!department) {
         guarded([&] {
             settledincome::fillIncomeStatement(QuickRep1_, filter.startDay, filter.endDay);

@@ -5,6 +5,8 @@
 #include "screenkit/boundresult.h"
 #include "screenkit/queryscreen.h"
 
+#include <optional>
+
 class QComboBox;
 class QPushButton;
 
@@ -45,6 +47,8 @@ class Tfrm_zy_shouru_totalquery : public QueryScreen {
     void run(const std::optional<QString>& department);
 
     Database& db_;
+    // What the department totals shown were summed over: their lines are of it.
+    std::optional<settledincome::Filter> totalled_;
     const Ui ui_;
     report::ReportLayout QuickRep1_;
     BoundResult adq_fydetail;

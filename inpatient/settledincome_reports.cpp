@@ -61,4 +61,11 @@ QList<Printout> printouts() {
              }}};
 }
 
+QList<Drill> drills() {
+    return {drillOf<Filter>(
+        departmentFigure(),
+        [](Database& db, const Filter& f) { return std::move(run(db, f).totals); },
+        departmentLines)};
+}
+
 }  // namespace orbista::settledincome

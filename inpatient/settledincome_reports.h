@@ -13,5 +13,7 @@ void fillIncomeStatement(report::ReportLayout& layout, const QString& startDay,
 
 // "QuickRep1" filled without the window from start and end (every department).
 QList<Printout> printouts();
+// Its figures that open their lines.
+QList<Drill> drills();
 
 }  // namespace orbista::settledincome

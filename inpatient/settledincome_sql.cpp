@@ -76,6 +76,25 @@ Outcome run(Database& db, const Filter& filter, Step* reached) {
     return outcome;
 }
 
+DrillFigure departmentFigure() {
+    return {QStringLiteral("department"),
+            QStringLiteral("费用部门"),
+            {QStringLiteral("fydepa")},
+            QStringLiteral("shouru_sum"),
+            QStringLiteral("amount")};
+}
+
+Statement departmentLines(const Filter& filter, const QVariantMap& group) {
+    return Statement{QStringLiteral("select *,isnull(fynum,0)*isnull(fyprice,0) as amount "
+                                    "from zy_cost where fystatus='已结'"),
+                     {}} +
+           settlementDays(QStringLiteral(" and "), QStringLiteral(":b1"), QStringLiteral(":b2"),
+                          filter.startDay, filter.endDay) +
+           sameGroup(QStringLiteral("fydepa"), group.value(QStringLiteral("fydepa")),
+                     QStringLiteral(":g1")) +
+           QStringLiteral(" order by jzdate,code");
+}
+
 QueryUnit queryUnit() {
     return {QStringLiteral("Unitzy_shouru_totalquery"),
             [] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/drill.h"
 #include "db/queryfilter.h"
 #include "db/queryunit.h"
 
@@ -42,6 +43,11 @@ struct Outcome {
 // The step run() has reached, so a failure can say which one failed.
 enum class Step { Lines, Totals };
 Outcome run(Database& db, const Filter& filter, Step* reached = nullptr);
+
+// A department's settled income opens its settled lines, each with its amount
+// (fynum × fyprice).
+DrillFigure departmentFigure();
+Statement departmentLines(const Filter& filter, const QVariantMap& group);
 
 QueryUnit queryUnit();
 

@@ -54,7 +54,7 @@ Statement groupedTotals(const Filter& f) {
 }
 
 DrillFigure feeItemFigure() {
-    return {QStringLiteral("costtotal.fee"),
+    return {QStringLiteral("fee"),
             QStringLiteral("费用项目"),
             {QStringLiteral("name")},
             QStringLiteral("toatl"),

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "outpatient/doctorincome_sql.h"
 #include "report/report.h"
+#include "screenkit/drilldown.h"
 #include "screenkit/printjob.h"
 
 #include <QComboBox>
@@ -51,6 +52,15 @@ Tfrmmz_query_cost_doctor::Tfrmmz_query_cost_doctor(Database& db, QWidget* owner)
     doctorincome::buildChargeTable(QuickRep2_);
     ADOQuerymz_cost.shownIn(ui_.chargesGrid, chargeColumns()).feeds(QuickRep2_);
     total.shownIn(ui_.doctorsGrid, doctorColumns()).feeds(QuickRep1_);
+    drillFrom(*this, *ui_.doctorsGrid, db_,
+              {doctorincome::doctorFigure(),
+               [this](const QVariantMap& group) -> std::optional<Statement> {
+                   if (!summarised_) {
+                       return std::nullopt;
+                   }
+                   return doctorincome::doctorLines(*summarised_, group);
+               },
+               chargeColumns()});
 
     for (DatePicker* picker : {ui_.startDate, ui_.endDate}) {
         connect(picker, &QDateTimeEdit::dateTimeChanged, ui_.doctorCode,
@@ -144,9 +154,10 @@ void Tfrmmz_query_cost_doctor::totalByDoctor() {
     const report::PrintContext texts = sessionPrintContext(startDay(), endDay());
     ui_.chargesGrid->hide();
     ui_.doctorsGrid->show();
-    doctorincome::Summary summed =
-        doctorincome::runSummary(db_, {{}, texts.startDay, texts.endDay});
+    const doctorincome::Filter period{{}, texts.startDay, texts.endDay};
+    doctorincome::Summary summed = doctorincome::runSummary(db_, period);
     total.reset(std::move(summed.doctors));
+    summarised_ = period;
     doctorincome::fillSummaryTexts(QuickRep1_, texts, doctorincome::rangeTotalText(summed.total));
     if (!total->isEmpty()) {
         report::askThenPreview(this, QuickRep1_, QStringLiteral("要打印吗？请插入打印纸"),

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "outpatient/doctorincome_reports.h"
+#include "outpatient/doctorincome_sql.h"
 #include "report/reportlayout.h"
 #include "screenkit/boundresult.h"
 #include "screenkit/queryscreen.h"
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -60,6 +63,8 @@ class Tfrmmz_query_cost_doctor : public QueryScreen {
 
     // Set by choosing a doctor in the list or by a code lookup.
     QString selectedDoctor_;
+    // The period the doctors' totals were last summed over: their lines are of it.
+    std::optional<doctorincome::Filter> summarised_;
 };
 
 }  // namespace orbista

@@ -118,4 +118,11 @@ QList<Printout> printouts() {
              }}};
 }
 
+QList<Drill> drills() {
+    return {drillOf<Filter>(
+        doctorFigure(),
+        [](Database& db, const Filter& f) { return std::move(runSummary(db, f).doctors); },
+        doctorLines)};
+}
+
 }  // namespace orbista::doctorincome

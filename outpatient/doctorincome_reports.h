@@ -31,5 +31,7 @@ QString rangeTotalText(const std::optional<Money>& total);
 // "QuickRep2" (the charges of one doctor, or of all when "doctor" is empty) and "QuickRep1"
 // (the doctor summary), filled without the window from start, end and doctor.
 QList<Printout> printouts();
+// Its figures that open their lines.
+QList<Drill> drills();
 
 }  // namespace orbista::doctorincome

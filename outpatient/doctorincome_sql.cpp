@@ -68,6 +68,22 @@ Summary runSummary(Database& db, const Filter& filter) {
     return summed;
 }
 
+DrillFigure doctorFigure() {
+    return {QStringLiteral("doctor"),
+            QStringLiteral("医生"),
+            {QStringLiteral("fydoctor"), QStringLiteral("fydepa")},
+            QStringLiteral("doctorsum"),
+            QStringLiteral("fyprice")};
+}
+
+Statement doctorLines(const Filter& filter, const QVariantMap& group) {
+    return QStringLiteral("select * from mz_cost where ") + days(filter.startDay, filter.endDay) +
+           sameGroup(QStringLiteral("ltrim(rtrim(fydoctor))"),
+                     group.value(QStringLiteral("fydoctor")), QStringLiteral(":g1")) +
+           sameGroup(QStringLiteral("fydepa"), group.value(QStringLiteral("fydepa")),
+                     QStringLiteral(":g2"));
+}
+
 QueryUnit queryUnit() {
     return {QStringLiteral("Unitmz_query_cost_doctor"),
             [] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/database.h"
+#include "db/drill.h"
 #include "db/money.h"
 #include "db/queryfilter.h"
 #include "db/queryunit.h"
@@ -52,6 +53,11 @@ struct Summary {
 };
 // The summary of the filter's period; its doctor is not read.
 Summary runSummary(Database& db, const Filter& filter);
+
+// A doctor's row of the summary opens the charges it totals (picked by the trimmed name and
+// the department, as the summary groups them).
+DrillFigure doctorFigure();
+Statement doctorLines(const Filter& filter, const QVariantMap& group);
 
 // Its statements and default query (every charge of the period).
 QueryUnit queryUnit();

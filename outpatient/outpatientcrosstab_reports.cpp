@@ -15,7 +15,11 @@ feecrosstab::Source sourceOf(By by) {
             [by](Database& db, const QString& start, const QString& end) {
                 return callProcedure(db, by, start, end);
             },
-            feeNames};
+            feeNames,
+            [by](const QString& start, const QString& end, const QVariantMap& group) {
+                return cellLines(by, start, end, group);
+            },
+            QStringLiteral("fyprice")};
 }
 
 }  // namespace orbista::outpatientcrosstab

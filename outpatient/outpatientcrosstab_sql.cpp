@@ -3,6 +3,7 @@
 #include "db/crosstab.h"
 #include "db/database.h"
 #include "db/dayrange.h"
+#include "db/drill.h"
 #include "db/storedprocedures.h"
 
 namespace orbista::outpatientcrosstab {
@@ -52,6 +53,21 @@ Statement feeNamesStatement(const QString& startDay, const QString& endDay) {
                     DayForm::char20().inParentheses().named(QStringLiteral(":startdate"),
                                                             QStringLiteral(":enddate"))) +
            QStringLiteral(" order by fyname");
+}
+
+Statement cellLines(By by, const QString& startDay, const QString& endDay,
+                    const QVariantMap& group) {
+    const QString key = by == By::Doctor ? QStringLiteral("ltrim(rtrim(fydoctor))")
+                                         : QStringLiteral("ltrim(rtrim(fydepa))");
+    Statement s =
+        QStringLiteral("select * from mz_cost where ") +
+        dayRange(QStringLiteral("fydate"), startDay, endDay, DayForm::char20().inParentheses()) +
+        sameGroup(key, group.value(QStringLiteral("fydoctor")), QStringLiteral(":g1"));
+    if (group.contains(QStringLiteral("name"))) {
+        s += sameGroup(QStringLiteral("fyname"), group.value(QStringLiteral("name")),
+                       QStringLiteral(":g2"));
+    }
+    return s;
 }
 
 QStringList feeNames(Database& db, const QString& startDay, const QString& endDay) {

@@ -2,6 +2,9 @@
 
 #include "db/queryunit.h"
 #include "db/resultset.h"
+#include "db/statement.h"
+
+#include <QVariantMap>
 
 #include <memory>
 
@@ -27,6 +30,10 @@ std::unique_ptr<ResultSet> callProcedure(Database& db, By by, const QString& sta
 // The fee names of the period in the order the procedure numbers its columns.
 QStringList feeNames(Database& db, const QString& startDay, const QString& endDay);
 Statement feeNamesStatement(const QString& startDay, const QString& endDay);
+// The charges of a cell: of the row's department or doctor (trimmed, as the procedure groups
+// them; "fydoctor" in the group) and fee name ("name"; absent: every fee name of the row).
+Statement cellLines(By by, const QString& startDay, const QString& endDay,
+                    const QVariantMap& group);
 
 // The fee-name list and mz_fenlei_total (T-SQL and embedded bodies), for both screens.
 QueryUnit queryUnit();

@@ -39,7 +39,7 @@ void registerOutpatientScreens() {
     registerScreen({QStringLiteral("Tfrmmz_query_cost_doctor"),
                     factoryOf<Tfrmmz_query_cost_doctor>(),
                     QStringLiteral("Unitmz_query_cost_doctor"), doctorincome::printouts(),
-                    QStringLiteral("门诊医生收入情况")});
+                    QStringLiteral("门诊医生收入情况"), doctorincome::drills()});
     registerScreen({QStringLiteral("Tfrmmz_query_gh"), factoryOf<Tfrmmz_query_gh>(),
                     QStringLiteral("Unitmz_query_gh"), registrationquery::printouts(),
                     QStringLiteral("门诊挂号信息查询")});
@@ -60,7 +60,10 @@ void registerOutpatientScreens() {
         registerScreen(
             {v.className,
              [v](QWidget* owner) { return new FeeCrossTabScreen(Database::shared(), v, owner); },
-             QStringLiteral("Unit_mzbm_total"), feecrosstab::printouts(v.source), v.caption});
+             QStringLiteral("Unit_mzbm_total"),
+             feecrosstab::printouts(v.source),
+             v.caption,
+             {feecrosstab::drillOf(v.source)}});
     }
     for (const FeeStatisticsScreen::Variant& v : FeeStatisticsScreen::variants()) {
         registerScreen(

@@ -6,7 +6,7 @@
 namespace orbista {
 
 std::optional<PickedFigure> pickFigure(const ResultGrid& grid, const QModelIndex& index,
-                                       const DrillFigure& figure) {
+                                       const DrillFigure& figure, const CrossCells& cells) {
     const ResultSetModel& model = *grid.resultModel();
     ResultSet* rows = model.result();
     if (!rows || !index.isValid()) {
@@ -35,13 +35,17 @@ std::optional<PickedFigure> pickFigure(const ResultGrid& grid, const QModelIndex
         }
         return picked;
     }
-    // A cross table's cell: its column names the other picking value.
+    // A cross table's cell: its column gives the other picking value.
     const int c = model.resultColumn(index.column());
     const std::optional<Money> amount = model.amount(index);
-    if (c < 0 || !amount) {
+    if (c < 0 || !amount || !cells) {
         return std::nullopt;
     }
-    picked.group.insert(figure.crossColumn, rows->columnName(c));
+    const std::optional<QVariantMap> more = cells(rows->columnName(c));
+    if (!more) {
+        return std::nullopt;
+    }
+    picked.group.insert(*more);
     picked.figure = *amount;
     return picked;
 }
@@ -49,7 +53,8 @@ std::optional<PickedFigure> pickFigure(const ResultGrid& grid, const QModelIndex
 void drillFrom(QueryScreen& screen, ResultGrid& grid, Database& db, DrillSource source) {
     grid.setToolTip(QStringLiteral("双击或回车：查看组成此金额的明细"));
     grid.setActivationHandler([&screen, &grid, &db, source](const QModelIndex& index) {
-        const std::optional<PickedFigure> picked = pickFigure(grid, index, source.figure);
+        const std::optional<PickedFigure> picked =
+            pickFigure(grid, index, source.figure, source.cells ? source.cells() : CrossCells());
         if (!picked) {
             return;
         }
@@ -59,7 +64,9 @@ void drillFrom(QueryScreen& screen, ResultGrid& grid, Database& db, DrillSource 
         }
         QStringList named;
         for (const QString& column : source.figure.groupColumns) {
-            named << picked->group.value(column).toString().trimmed();
+            if (picked->group.contains(column)) {
+                named << picked->group.value(column).toString().trimmed();
+            }
         }
         LinesRequest request{screen.windowTitle() + QStringLiteral(" · ") + source.figure.caption +
                                  QStringLiteral(" · ") + named.join(QStringLiteral(" / ")),

@@ -18,6 +18,8 @@ struct DrillSource {
     DrillFigure figure;
     std::function<std::optional<Statement>(const QVariantMap& group)> lines;
     QList<GridColumn> columns{};  // the screen's own detail columns, when it has them
+    // A cross table's cells, for its last run.
+    std::function<CrossCells()> cells{};
 };
 
 // The picking values and the figure of a grid cell: from the row's group columns, and for a
@@ -28,7 +30,7 @@ struct PickedFigure {
     Money figure;
 };
 std::optional<PickedFigure> pickFigure(const ResultGrid& grid, const QModelIndex& index,
-                                       const DrillFigure& figure);
+                                       const DrillFigure& figure, const CrossCells& cells = {});
 
 // A double-click or Enter on one of the grid's figures opens the lines behind it (read under
 // the screen's guard: a database error shows the server's text and the screen stays usable).

@@ -68,15 +68,19 @@ int writeSheet(const ResultSetModel& model, report::SheetWriter& out) {
 }  // namespace
 
 int writeGrid(const ResultGrid& grid, const QString& path, const QString& sheetName) {
-    ResultSetModel& model = *grid.resultModel();
+    return writeRows(*grid.resultModel(), path, sheetName,
+                     path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive));
+}
+
+int writeRows(ResultSetModel& model, const QString& path, const QString& sheetName, bool csv) {
     if (!model.result()) {
         return 0;
     }
     model.result()->fetchAll();
     model.syncRowCount();
-    if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
-        report::CsvSheetWriter csv(path);
-        return writeSheet(model, csv);
+    if (csv) {
+        report::CsvSheetWriter sheet(path);
+        return writeSheet(model, sheet);
     }
     report::XlsxSheetWriter xlsx(path, sheetName);
     return writeSheet(model, xlsx);

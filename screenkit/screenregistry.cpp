@@ -71,15 +71,14 @@ const ScreenRecord* findScreen(const QString& className) {
     return nullptr;
 }
 
-const Drill* findDrill(const QString& key, const ScreenRecord** screen) {
-    for (const ScreenRecord& record : records()) {
-        for (const Drill& drill : record.drills) {
-            if (drill.figure.key == key) {
-                if (screen) {
-                    *screen = &record;
-                }
-                return &drill;
-            }
+const Drill* findDrill(const QString& className, const QString& key) {
+    const ScreenRecord* screen = findScreen(className);
+    if (!screen) {
+        return nullptr;
+    }
+    for (const Drill& drill : screen->drills) {
+        if (drill.figure.key == key) {
+            return &drill;
         }
     }
     return nullptr;

@@ -43,6 +43,8 @@ struct Drill {
     QList<FilterSpec> filters;  // the values it reads, as a printout's
     std::function<std::unique_ptr<ResultSet>(Database& db, const FilterValues& values)> figures;
     std::function<Statement(const FilterValues& values, const QVariantMap& group)> lines;
+    // A cross table's: what each column of its rows picks, for the same values.
+    std::function<CrossCells(Database& db, const FilterValues& values)> cells{};
 };
 
 // A drill over a screen's own filter: the values turned into it once, as its printouts do.
@@ -76,8 +78,8 @@ void registerScreen(const QString& className, ScreenFactory factory);
 // An empty function when no such screen is built.
 ScreenFactory screenFactory(const QString& className);
 const ScreenRecord* findScreen(const QString& className);
-// The drill of that key on any screen, and its screen; nullptr when none.
-const Drill* findDrill(const QString& key, const ScreenRecord** screen = nullptr);
+// The screen's drill of that key ("fee", "cell"); nullptr when none.
+const Drill* findDrill(const QString& className, const QString& key);
 // In the order registered.
 QList<ScreenRecord> registeredScreens();
 

@@ -1,17 +1,22 @@
 // From a figure to its lines: on a generated demo week, every figure the registry lists opens
 // lines whose sum is the figure to the fen, and a screen's grid opens them on a double-click
 // or Enter with the count, the sum and whether they make the figure clicked.
+#include "admin/export/exportcommand.h"
 #include "app/screens.h"
 #include "common/prompts.h"
 #include "common/resultgrid.h"
+#include "crosstab/feecrosstabscreen.h"
 #include "db/database.h"
 #include "db/drill.h"
 #include "demodata/demogenerator.h"
 #include "outpatient/costtotal.h"
+#include "outpatient/outpatientcrosstab.h"
 #include "screenkit/screenregistry.h"
 #include "tests/screentest.h"
 #include "tests/testsupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace orbista;
@@ -41,8 +46,8 @@ struct Figure {
 };
 
 // The figures a drill's rows show, one per group (rows sharing a group added together); a
-// cross table gives one per filled cell.
-QList<Figure> figuresOf(ResultSet& rows, const DrillFigure& drill) {
+// cross table gives one per filled cell, its rows' totals included.
+QList<Figure> figuresOf(ResultSet& rows, const DrillFigure& drill, const CrossCells& cells) {
     QMap<QString, Figure> byGroup;
     QStringList rowColumns = drill.groupColumns;
     rowColumns.removeAll(drill.crossColumn);
@@ -62,11 +67,12 @@ QList<Figure> figuresOf(ResultSet& rows, const DrillFigure& drill) {
             continue;
         }
         for (int c = 0; c < rows.columnCount(); ++c) {
-            if (rowColumns.contains(rows.columnName(c)) || rows.isNull(row, c)) {
+            const std::optional<QVariantMap> more = cells(rows.columnName(c));
+            if (!more || rows.isNull(row, c)) {
                 continue;
             }
             QVariantMap cell = *group;
-            cell.insert(drill.crossColumn, rows.columnName(c));
+            cell.insert(*more);
             add(cell, rows.money(row, c));
         }
     }
@@ -85,6 +91,12 @@ class DrillDownTest : public QObject {
     void enterOpensTheLinesAndDoesNotRunTheQueryAgain();
     void linesChangedSinceTheQueryShowTheDifference();
     void nothingOpensBeforeAQuery();
+    void crossTableCellsOpenTheirCharges_data();
+    void crossTableCellsOpenTheirCharges();
+    void commandLineWritesTheLinesOfAFigure();
+    void commandLineRefusals_data();
+    void commandLineRefusals();
+    void cleanupTestCase();
 
   private:
     struct Screen;
@@ -105,29 +117,34 @@ void DrillDownTest::initTestCase() {
 }
 
 void DrillDownTest::everyDrillMakesItsFigures_data() {
+    QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("key");
     for (const ScreenRecord& screen : registeredScreens()) {
         for (const Drill& drill : screen.drills) {
-            QTest::newRow(qPrintable(drill.figure.key)) << drill.figure.key;
+            QTest::addRow("%s %s", qPrintable(screen.className), qPrintable(drill.figure.key))
+                << screen.className << drill.figure.key;
         }
     }
 }
 
 void DrillDownTest::everyDrillMakesItsFigures() {
+    QFETCH(QString, screen);
     QFETCH(QString, key);
-    const Drill* drill = findDrill(key);
+    const Drill* drill = findDrill(screen, key);
     QVERIFY(drill);
     const FilterValues values{{QStringLiteral("start"), day(kFirstDay)},
                               {QStringLiteral("end"), day(kLastDay)}};
     std::unique_ptr<ResultSet> rows = drill->figures(*db_, values);
     QVERIFY2(rows, "the demo week gives no figures");
-    const QList<Figure> figures = figuresOf(*rows, drill->figure);
+    const QList<Figure> figures =
+        figuresOf(*rows, drill->figure, drill->cells ? drill->cells(*db_, values) : CrossCells());
     QVERIFY2(!figures.isEmpty(), "the demo week gives no figures");
     for (const Figure& f : figures) {
         const LinesRequest request{key, drill->lines(values, f.group), drill->figure.amountColumn,
                                    f.amount, drill->figure.decimals};
         const Lines lines = readLines(*db_, request);
-        QVERIFY2(lines.count > 0, qPrintable(keyOf(f.group)));
+        // A cross table shows 0 where a row has none of a fee.
+        QVERIFY2(lines.count > 0 || f.amount.isZero(), qPrintable(keyOf(f.group)));
         QVERIFY2(
             lines.agreesWith(f.amount, drill->figure.decimals),
             qPrintable(keyOf(f.group) + QStringLiteral(": figure %1, lines %2")
@@ -181,7 +198,7 @@ void DrillDownTest::doubleClickOpensTheLinesOfAGroup() {
                    {{QStringLiteral(":n"), name},
                     {QStringLiteral(":s"), day(kFirstDay)},
                     {QStringLiteral(":e"), day(kLastDay.addDays(1))}});
-    QCOMPARE(shown.pages, int(expected->integer(0, 0)));
+    QCOMPARE(shown.pages, static_cast<int>(expected->integer(0, 0)));
     const QString sum = expected->money(0, 1).toGroupedString(2);
     QCOMPARE(shown.text, QStringLiteral("共 %1 行，合计 %2；所点金额 %2，相符")
                              .arg(QLocale(QLocale::C).toString(shown.pages), sum));
@@ -223,6 +240,169 @@ void DrillDownTest::nothingOpensBeforeAQuery() {
     screen.totals()->setFocus();
     QTest::keyClick(screen.totals(), Qt::Key_Return);
     QVERIFY(prompts.records().isEmpty());
+}
+
+void DrillDownTest::crossTableCellsOpenTheirCharges_data() {
+    QTest::addColumn<QString>("column");  // the grid column's title
+    QTest::addColumn<bool>("oneFee");
+    QTest::newRow("a fee name's cell") << QStringLiteral("西药费") << true;
+    QTest::newRow("the row's total") << QStringLiteral("合计") << false;
+}
+
+// The outpatient doctors' cross table: a cell opens that doctor's charges of that fee name,
+// the total cell every charge of the doctor, and both make the figure clicked.
+void DrillDownTest::crossTableCellsOpenTheirCharges() {
+    QFETCH(QString, column);
+    QFETCH(bool, oneFee);
+    ScriptedPrompter prompts;
+    TForm3 dialog(*db_);
+    test::Driver drive(&dialog);
+    dialog.show();
+    drive.setRange(kFirstDay, kLastDay, "DateTimePicker3", "DateTimePicker4");
+    drive.click("queryButton");
+    QVERIFY(prompts.records().isEmpty());
+    auto* grid = drive.get<ResultGrid>("crossGrid");
+    ResultSetModel* model = grid->resultModel();
+    QVERIFY(model->rowCount() > 0);
+    int c = 0;
+    while (c < model->columnCount() &&
+           model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() != column) {
+        ++c;
+    }
+    QVERIFY2(c < model->columnCount(), qPrintable(column));
+    // The first doctor with an amount in that column.
+    int r = 0;
+    while (r < model->rowCount() && !model->amount(model->index(r, c))) {
+        ++r;
+    }
+    QVERIFY(r < model->rowCount());
+    const QString doctor = model->index(r, 0).data().toString().trimmed();
+    const QModelIndex cell = model->index(r, c);
+    grid->scrollTo(cell);
+    const QPoint at = grid->visualRect(cell).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(prompts.records().size(), 1);
+    const ScriptedPrompter::Record& shown = prompts.last();
+    QCOMPARE(shown.kind, QStringLiteral("lines"));
+    QVERIFY2(shown.text.endsWith(QStringLiteral("相符")), qPrintable(shown.text));
+    QVERIFY2(shown.title.contains(doctor), qPrintable(shown.title));
+    QCOMPARE(shown.title.endsWith(column), oneFee);
+    // As many lines as that doctor has charges of the fee in the week (or of every fee).
+    Statement count{QStringLiteral("select count(*) from mz_cost where ltrim(rtrim(fydoctor))=:d "
+                                   "and fydate>=:s and fydate<:e"),
+                    {{QStringLiteral(":d"), doctor},
+                     {QStringLiteral(":s"), day(kFirstDay)},
+                     {QStringLiteral(":e"), day(kLastDay.addDays(1))}}};
+    if (oneFee) {
+        count += Statement{QStringLiteral(" and fyname=:f"), {{QStringLiteral(":f"), column}}};
+    }
+    QCOMPARE(shown.pages, static_cast<int>(db_->query(count)->integer(0, 0)));
+}
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString err;
+};
+
+// orbista-admin export in the demo's folder, as the command finds orbista.udl there.
+Run exportWith(const QString& folder, const QStringList& options) {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder);
+    Run run;
+    QString out;
+    QTextStream outStream(&out);
+    QTextStream errStream(&run.err);
+    run.status = admin::runExport(options, outStream, errStream);
+    errStream.flush();
+    Database::shared().close();
+    QDir::setCurrent(previous);
+    return run;
+}
+
+QStringList period() {
+    return {QStringLiteral("--from"), day(kFirstDay), QStringLiteral("--to"), day(kLastDay)};
+}
+
+}  // namespace
+
+// The lines of the income statistics' 西药费 as CSV: one line per charge after the captions,
+// adding up to the figure the screen shows.
+void DrillDownTest::commandLineWritesTheLinesOfAFigure() {
+    qputenv("ORBISTA_PASSWORD", "1001");
+    test::writeSqliteUdl(dir_.path(), QStringLiteral("orbista.db"));
+    const QString csv = dir_.filePath(QStringLiteral("lines.csv"));
+    const Run run = exportWith(
+        dir_.path(), QStringList{QStringLiteral("Tfrmmz_query_cost_total"),
+                                 QStringLiteral("--lines"), QStringLiteral("fee")} +
+                         period() +
+                         QStringList{QStringLiteral("--group"), QStringLiteral("name=西药费"),
+                                     QStringLiteral("--csv"), csv, QStringLiteral("--operator"),
+                                     QStringLiteral("1001")});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const auto expected =
+        db_->query(QStringLiteral("select count(*), sum(fyprice) from mz_cost where fyname=:n and "
+                                  "fydate>=:s and fydate<:e"),
+                   {{QStringLiteral(":n"), QStringLiteral("西药费")},
+                    {QStringLiteral(":s"), day(kFirstDay)},
+                    {QStringLiteral(":e"), day(kLastDay.addDays(1))}});
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + static_cast<int>(expected->integer(0, 0)));
+    QVERIFY2(run.err.contains(QStringLiteral("合计 ") + expected->money(0, 1).toString(2)),
+             qPrintable(run.err));
+}
+
+void DrillDownTest::commandLineRefusals_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("told");
+    const QString csv = QStringLiteral("never.csv");
+    QTest::newRow("no group") << QStringList{"Tfrmmz_query_cost_total", "--lines", "fee", "--csv",
+                                             csv}
+                              << QStringLiteral("--group name=");
+    QTest::newRow("a group it has not") << QStringList{"Tfrmmz_query_cost_total",
+                                                       "--lines",
+                                                       "fee",
+                                                       "--group",
+                                                       "name=西药费",
+                                                       "--group",
+                                                       "fyname=x",
+                                                       "--csv",
+                                                       csv}
+                                        << QStringLiteral("没有 --group fyname");
+    QTest::newRow("no such figure")
+        << QStringList{"Tfrmmz_query_cost_total", "--lines", "nothing", "--csv", csv}
+        << QStringLiteral("可用：fee");
+    QTest::newRow("as a PDF") << QStringList{"Tfrmmz_query_cost_total",
+                                             "--lines",
+                                             "fee",
+                                             "--group",
+                                             "name=西药费",
+                                             "--pdf",
+                                             "never.pdf"}
+                              << QStringLiteral("只写 --xlsx 或 --csv");
+    QTest::newRow("a group without lines")
+        << QStringList{"Tfrmmz_query_cost_total", "QuickRep1", "--group", "name=x", "--csv", csv}
+        << QStringLiteral("--group 只用于 --lines");
+}
+
+// Refused with exit status 2 and a reason, and nothing written.
+void DrillDownTest::commandLineRefusals() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, told);
+    const Run run = exportWith(dir_.path(), options + period());
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(told), qPrintable(run.err));
+    QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("never.csv"))));
+    QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("never.pdf"))));
+}
+
+void DrillDownTest::cleanupTestCase() {
+    db_.reset();
 }
 
 QTEST_MAIN(DrillDownTest)

@@ -15,6 +15,8 @@
 #include "report/reporterror.h"
 #include "report/reportoutput.h"
 #include "report/xlsxsheet.h"
+#include "screenkit/gridexport.h"
+#include "screenkit/lineswindow.h"
 #include "screenkit/printjob.h"
 #include "screenkit/screenregistry.h"
 
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <fcntl.h>
@@ -51,6 +54,10 @@ const QString kUsageText = QStringLiteral(
     "  export --list                  every screen's printouts and the values they take\n"
     "  export CLASS [PRINTOUT] --from yyyy-mm-dd --to yyyy-mm-dd [--set NAME=VALUE]...\n"
     "         (--pdf FILE | --xlsx FILE | --csv FILE) [--operator CODE]\n"
+    "  export CLASS --lines KEY --from … --to … [--set NAME=VALUE]... --group NAME=VALUE...\n"
+    "         (--xlsx FILE | --csv FILE) [--operator CODE]\n"
+    "                                 the lines behind one figure of the screen (export --list\n"
+    "                                 names its figures and what picks one)\n"
     "                                 fills the screen's printout as its preview shows it\n"
     "                                 and writes the file, in the database orbista.udl names;\n"
     "                                 the operator's password comes from ORBISTA_PASSWORD\n"
@@ -73,6 +80,8 @@ struct Request {
     QString format;  // "pdf", "xlsx", "csv"
     QString file;
     QString operatorCode;
+    QString lines;       // a figure's key: its lines instead of a printout
+    QVariantMap groups;  // what picks the figure (--group)
 };
 
 bool isDay(const QString& text) {
@@ -93,7 +102,7 @@ std::variant<Request, Refusal> parse(const QStringList& options) {
             return options[++i];
         };
         if (o == u"--from" || o == u"--to" || o == u"--set" || o == u"--pdf" || o == u"--xlsx" ||
-            o == u"--csv" || o == u"--operator") {
+            o == u"--csv" || o == u"--operator" || o == u"--lines" || o == u"--group") {
             const std::optional<QString> v = value();
             if (!v) {
                 return Refusal{kUsage, o + QStringLiteral(" 后缺少取值")};
@@ -104,6 +113,14 @@ std::variant<Request, Refusal> parse(const QStringList& options) {
                 r.to = *v;
             } else if (o == u"--operator") {
                 r.operatorCode = *v;
+            } else if (o == u"--lines") {
+                r.lines = *v;
+            } else if (o == u"--group") {
+                const qsizetype eq = v->indexOf(u'=');
+                if (eq <= 0) {
+                    return Refusal{kUsage, QStringLiteral("--group 须写成 NAME=VALUE：") + *v};
+                }
+                r.groups.insert(v->left(eq), v->mid(eq + 1));
             } else if (o == u"--set") {
                 const qsizetype eq = v->indexOf(u'=');
                 if (eq <= 0) {
@@ -122,6 +139,15 @@ std::variant<Request, Refusal> parse(const QStringList& options) {
         } else {
             positional << o;
         }
+    }
+    if (!r.lines.isEmpty() && positional.size() > 1) {
+        return Refusal{kUsage, QStringLiteral("--lines 与打印表名不能同时指定")};
+    }
+    if (!r.lines.isEmpty() && r.format == u"pdf") {
+        return Refusal{kUsage, QStringLiteral("明细只写 --xlsx 或 --csv")};
+    }
+    if (r.lines.isEmpty() && !r.groups.isEmpty()) {
+        return Refusal{kUsage, QStringLiteral("--group 只用于 --lines")};
     }
     if (positional.isEmpty() || positional.size() > 2) {
         return Refusal{kUsage, QStringLiteral("请指定一个窗口类名（可再指定一个打印表名）")};
@@ -148,6 +174,17 @@ void list(QTextStream& out) {
                 }
                 out << QStringLiteral("  [") << f.accepted() << QStringLiteral("]\n");
             }
+        }
+        for (const Drill& d : screen.drills) {
+            QStringList picks = d.figure.groupColumns;
+            if (!d.figure.crossColumn.isEmpty()) {
+                picks.replaceInStrings(
+                    QRegularExpression(QStringLiteral("^%1$").arg(d.figure.crossColumn)),
+                    d.figure.crossColumn + QStringLiteral("（可省：整行合计）"));
+            }
+            out << screen.className << QStringLiteral(" --lines ") << d.figure.key
+                << QStringLiteral("  ") << d.figure.caption << QStringLiteral("明细，--group ")
+                << picks.join(QStringLiteral(", ")) << '\n';
         }
     }
 }
@@ -374,9 +411,10 @@ PagesWritten writePages(const report::ReportLayout& layout, report::PageReceiver
     return std::move(keeper.kept);
 }
 
-int exportOne(const Request& r, const Printout& p, const FilterValues& values, QTextStream& err) {
-    Database& db = Database::shared();
-    const QString file = QFileInfo(r.file).absoluteFilePath();
+// Opens the database, refuses an output over its own files and signs the operator in: the
+// exit status when that fails.
+std::optional<int> openAndSignIn(Database& db, const Request& r, const QString& file,
+                                 QTextStream& err) {
     try {
         db.ensureOpen();
         if (const auto refused = guardedOutput(db, file)) {
@@ -390,6 +428,15 @@ int exportOne(const Request& r, const Printout& p, const FilterValues& values, Q
     } catch (const DbError& e) {
         err << e.message() << '\n';
         return e.fault() == DbFault::DataLink ? kUsage : kDatabaseFailed;
+    }
+    return std::nullopt;
+}
+
+int exportOne(const Request& r, const Printout& p, const FilterValues& values, QTextStream& err) {
+    Database& db = Database::shared();
+    const QString file = QFileInfo(r.file).absoluteFilePath();
+    if (const auto refused = openAndSignIn(db, r, file, err)) {
+        return *refused;
     }
     try {
         err << QStringLiteral("正在查询 %1 %2 …\n").arg(r.className, p.name);
@@ -443,6 +490,101 @@ int exportOne(const Request& r, const Printout& p, const FilterValues& values, Q
     }
 }
 
+// What picks the figure: every picking column given (a cross table's fee name may be left
+// out for the row's total), nothing else.
+std::variant<QVariantMap, Refusal> groupOf(const Request& r, const Drill& drill) {
+    QVariantMap group;
+    for (const QString& column : drill.figure.groupColumns) {
+        if (r.groups.contains(column)) {
+            group.insert(column, r.groups.value(column));
+        } else if (column != drill.figure.crossColumn) {
+            return Refusal{kUsage, QStringLiteral("请用 --group %1=… 指定是哪一项").arg(column)};
+        }
+    }
+    for (auto it = r.groups.cbegin(); it != r.groups.cend(); ++it) {
+        if (!drill.figure.groupColumns.contains(it.key())) {
+            return Refusal{kUsage, QStringLiteral("%1 没有 --group %2；可用：%3")
+                                       .arg(r.lines, it.key(),
+                                            drill.figure.groupColumns.join(QStringLiteral(", ")))};
+        }
+    }
+    return group;
+}
+
+int exportLines(const Request& r, const Drill& drill, const FilterValues& values,
+                const QVariantMap& group, QTextStream& err) {
+    Database& db = Database::shared();
+    const QString file = QFileInfo(r.file).absoluteFilePath();
+    if (const auto refused = openAndSignIn(db, r, file, err)) {
+        return *refused;
+    }
+    try {
+        const QString title =
+            r.className + QStringLiteral(" ") + drill.figure.caption + QStringLiteral("明细");
+        Lines lines = readLines(db, {title, drill.lines(values, group), drill.figure.amountColumn});
+        if (lines.count == 0) {
+            err << QStringLiteral("没有明细") << '\n';
+            return kNothing;
+        }
+        ResultSetModel model;
+        model.setResult(lines.rows.get(), linesColumns(*lines.rows, drill.figure.amountColumn));
+        writeWhole(file,
+                   [&](const QString& path) { writeRows(model, path, title, r.format == u"csv"); });
+        err << QStringLiteral("共 %1 行，合计 %2\n").arg(lines.count).arg(lines.sum.toString(2));
+        err << QStringLiteral("已写入 ") << file << '\n';
+        report::PrintRecord record;
+        record.operatorName = Session::current().operatorName;
+        record.screen = r.className;
+        record.printout = QStringLiteral("明细 ") + drill.figure.key;
+        record.filters = values;
+        for (auto it = group.cbegin(); it != group.cend(); ++it) {
+            record.filters.insert(it.key(), it.value().toString());
+        }
+        record.output = r.format + QStringLiteral(": ") + file;
+        if (const QString unrecorded = report::appendPrintRecord(record); !unrecorded.isEmpty()) {
+            err << unrecorded << '\n';
+        }
+        return kWritten;
+    } catch (const DbError& e) {
+        err << e.message() << '\n';
+        return kDatabaseFailed;
+    } catch (const report::ReportError& e) {
+        err << e.message() << '\n';
+        return kNotWritten;
+    }
+}
+
+// `export CLASS --lines KEY …`.
+int runLinesExport(const Request& r, QTextStream& err) {
+    const Drill* drill = findDrill(r.className, r.lines);
+    if (!drill) {
+        const ScreenRecord* screen = findScreen(r.className);
+        QStringList keys;
+        for (const Drill& d : screen ? screen->drills : QList<Drill>{}) {
+            keys << d.figure.key;
+        }
+        err << (screen ? QStringLiteral("%1 没有明细 %2；可用：%3")
+                             .arg(r.className, r.lines,
+                                  keys.isEmpty() ? QStringLiteral("（无）")
+                                                 : keys.join(QStringLiteral(", ")))
+                       : QStringLiteral("没有这个窗口：") + r.className)
+            << '\n';
+        return kUsage;
+    }
+    const auto values = valuesOf(r, Printout{r.lines, drill->filters, {}});
+    if (const auto* refused = std::get_if<Refusal>(&values)) {
+        err << refused->message << '\n';
+        return refused->status;
+    }
+    const auto group = groupOf(r, *drill);
+    if (const auto* refused = std::get_if<Refusal>(&group)) {
+        err << refused->message << '\n';
+        return refused->status;
+    }
+    return exportLines(r, *drill, std::get<FilterValues>(values), std::get<QVariantMap>(group),
+                       err);
+}
+
 }  // namespace
 
 int runExport(const QStringList& options, QTextStream& out, QTextStream& err) {
@@ -457,6 +599,9 @@ int runExport(const QStringList& options, QTextStream& out, QTextStream& err) {
         return refused->status;
     }
     const Request& r = std::get<Request>(request);
+    if (!r.lines.isEmpty()) {
+        return runLinesExport(r, err);
+    }
     const auto printout = printoutOf(r);
     if (const auto* refused = std::get_if<Refusal>(&printout)) {
         err << refused->message << '\n';
