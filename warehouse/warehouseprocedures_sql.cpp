@@ -1,5 +1,7 @@
 #include "warehouse/warehouseprocedures_sql.h"
 
+#include "db/drill.h"
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -32,6 +34,9 @@ struct Body {
     QString name;
     QString parameters;  // the T-SQL declaration
     QString select;
+    // The lines the select totals, and what a row's group is of them (empty: one row only).
+    QString lines;
+    QString groupExpression;
 };
 
 const QList<Body>& bodies() {
@@ -43,7 +48,11 @@ const QList<Body>& bodies() {
          QStringLiteral("select depa_name, ") + kAmounts +
              QStringLiteral(" from yp_xy_out where ckdate>=@from_day and ckdate<@after_day and ") +
              drugLines(QStringLiteral("yp_style")) +
-             QStringLiteral(" group by depa_name order by depa_name")},
+             QStringLiteral(" group by depa_name order by depa_name"),
+         QStringLiteral("select * from yp_xy_out where ckdate>=@from_day and ckdate<@after_day "
+                        "and ") +
+             drugLines(QStringLiteral("yp_style")),
+         QStringLiteral("depa_name")},
         {QStringLiteral("yk_tj_rkyp"),
          QStringLiteral("    @start_date varchar(10),\n    @end_date varchar(10),\n"
                         "    @yp_style1 varchar(60),\n    @yp_style2 varchar(60),\n"
@@ -53,20 +62,30 @@ const QList<Body>& bodies() {
                             "as ypbigtype, pfmoney, lsmoney from yp_xy_in where "
                             "rkdate>=@from_day and rkdate<@after_day and ") +
              drugLines(QStringLiteral("ypstyle")) +
-             QStringLiteral(") as r group by ypbigtype order by ypbigtype")},
+             QStringLiteral(") as r group by ypbigtype order by ypbigtype"),
+         QStringLiteral("select * from yp_xy_in where rkdate>=@from_day and rkdate<@after_day "
+                        "and ") +
+             drugLines(QStringLiteral("ypstyle")),
+         QStringLiteral("(case when ypstyle='20' then ypbigtype else yptype end)")},
         {QStringLiteral("yk_tj_ckwc"),
          QStringLiteral("    @start_date varchar(10),\n    @end_date varchar(10),\n"
                         "    @yp_style varchar(2)"),
          QStringLiteral("select depa_name, ") + kAmounts +
              QStringLiteral(" from yp_xy_out where ckdate>=@from_day and ckdate<@after_day and "
-                            "yp_style=@yp_style group by depa_name order by depa_name")},
+                            "yp_style=@yp_style group by depa_name order by depa_name"),
+         QStringLiteral("select * from yp_xy_out where ckdate>=@from_day and ckdate<@after_day "
+                        "and yp_style=@yp_style"),
+         QStringLiteral("depa_name")},
         // Grouped by the one style chosen, so a period without lines gives no row at all.
         {QStringLiteral("yk_tj_rkwc"),
          QStringLiteral("    @start_date varchar(10),\n    @end_date varchar(10),\n"
                         "    @yp_style varchar(2)"),
          QStringLiteral("select ") + kAmounts +
              QStringLiteral(" from yp_xy_in where rkdate>=@from_day and rkdate<@after_day and "
-                            "ypstyle=@yp_style group by ypstyle")},
+                            "ypstyle=@yp_style group by ypstyle"),
+         QStringLiteral("select * from yp_xy_in where rkdate>=@from_day and rkdate<@after_day "
+                        "and ypstyle=@yp_style"),
+         {}},
     };
     return all;
 }
@@ -103,10 +122,13 @@ QDate dayOf(const QVariant& value) {
 
 }  // namespace
 
-Statement embeddedSelect(const ProcedureCall& call) {
-    const Body& body = bodyOf(call.name());
+namespace {
+
+// A procedure's text with its parameters bound from the call: the period as the first day and
+// the day after the last, the others as given.
+Statement bound(const QString& text, const ProcedureCall& call) {
     static const QRegularExpression parameter(QStringLiteral("@(\\w+)"));
-    Statement s{QString(body.select).replace(parameter, QStringLiteral(":\\1")), {}};
+    Statement s{QString(text).replace(parameter, QStringLiteral(":\\1")), {}};
     const QDate first = dayOf(call.value(u"start_date"));
     const QDate last = dayOf(call.value(u"end_date"));
     s.params.append({QStringLiteral(":from_day"), first.toString(QStringLiteral("yyyy-MM-dd"))});
@@ -118,6 +140,21 @@ Statement embeddedSelect(const ProcedureCall& call) {
             s.sql.contains(u':' + name, Qt::CaseInsensitive)) {
             s.params.append({u':' + name, p.value.toString()});
         }
+    }
+    return s;
+}
+
+}  // namespace
+
+Statement embeddedSelect(const ProcedureCall& call) {
+    return bound(bodyOf(call.name()).select, call);
+}
+
+Statement linesOf(const ProcedureCall& call, const QVariant& group) {
+    const Body& body = bodyOf(call.name());
+    Statement s = bound(body.lines, call);
+    if (!body.groupExpression.isEmpty()) {
+        s += sameGroup(body.groupExpression, group, QStringLiteral(":g1"));
     }
     return s;
 }

@@ -24,5 +24,8 @@ QList<StoredProcedure> procedures();
 // as "rkdate >= first day and rkdate < the day after", so the date index serves it. Throws
 // DbError for a day that is not "yyyy-mm-dd", as the server refuses to convert it.
 Statement embeddedSelect(const ProcedureCall& call);
+// The lines one row of the call's result totals: those of its group (the receiving
+// department, or the drug category), every line of the call when it gives one row only.
+Statement linesOf(const ProcedureCall& call, const QVariant& group);
 
 }  // namespace orbista::warehouseprocedures

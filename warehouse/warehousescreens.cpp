@@ -19,7 +19,8 @@ void registerWarehouseScreens() {
                         [&v](QWidget* owner) {
                             return new WarehouseStatisticsScreen(Database::shared(), v, owner);
                         },
-                        v.unitName, warehousestats::printouts(v)});
+                        v.unitName, warehousestats::printouts(v), QString(),
+                        warehousestats::drills(v)});
     }
     registerScreen({QStringLiteral("Tfrm_cx_bs"),
                     [](QWidget* owner) { return new Tfrm_cx_bs(Database::shared(), owner); },

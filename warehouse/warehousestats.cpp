@@ -3,6 +3,7 @@
 #include "common/session.h"
 #include "common/waitcursor.h"
 #include "db/database.h"
+#include "screenkit/drilldown.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -35,6 +36,12 @@ WarehouseStatisticsScreen::WarehouseStatisticsScreen(Database& db, const Variant
       ui_(buildForm()) {
     buildSummary(QuickRep1_, variant_);
     tongji.shownIn(ui_.statisticsGrid, statisticsColumns(variant_)).feeds(QuickRep1_);
+    drillFrom(*this, *ui_.statisticsGrid, db_,
+              {warehousestats::rowFigure(variant_),
+               [this](const QVariantMap& group) -> std::optional<Statement> {
+                   return warehousestats::rowLines(variant_.statistic, variant_.style, lastRun_,
+                                                   group.value(variant_.firstField));
+               }});
     flow_ = std::make_unique<report::PrintedFlagFlow>(
         QuickRep1_,
         report::PrintedFlagFlow::Controls{ui_.printButton, ui_.previewButton, ui_.closeButton},

@@ -182,4 +182,24 @@ QList<Printout> printouts(const Variant& variant) {
              }}};
 }
 
+DrillFigure rowFigure(const Variant& variant) {
+    return {QStringLiteral("row"),
+            variant.firstTitle.isEmpty() ? variant.caption : variant.firstTitle,
+            variant.firstField.isEmpty() ? QStringList() : QStringList{variant.firstField},
+            QStringLiteral("pfmoney"), QStringLiteral("pfmoney")};
+}
+
+QList<Drill> drills(const Variant& variant) {
+    const Statistic statistic = variant.statistic;
+    const QString style = variant.style;
+    const QString field = variant.firstField;
+    return {{rowFigure(variant), filterSpecs(statistic),
+             [statistic, style](Database& db, const FilterValues& v) {
+                 return run(db, statistic, style, Filter::from(statistic, v));
+             },
+             [statistic, style, field](const FilterValues& v, const QVariantMap& group) {
+                 return rowLines(statistic, style, Filter::from(statistic, v), group.value(field));
+             }}};
+}
+
 }  // namespace orbista::warehousestats

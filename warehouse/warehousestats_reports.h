@@ -48,5 +48,8 @@ void fillSummary(report::ReportLayout& layout, const Variant& variant, const Fil
 
 // "QuickRep1", filled without the window from start, end and (drug screens) the category.
 QList<Printout> printouts(const Variant& variant);
+// A row opens the lines whose wholesale amounts it totals ("row").
+DrillFigure rowFigure(const Variant& variant);
+QList<Drill> drills(const Variant& variant);
 
 }  // namespace orbista::warehousestats

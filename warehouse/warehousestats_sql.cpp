@@ -119,6 +119,12 @@ std::unique_ptr<ResultSet> run(Database& db, Statistic statistic, const QString&
     return statistics(db, statistic, filter.startDay, filter.endDay, filter.category, style);
 }
 
+Statement rowLines(Statistic statistic, const QString& style, const Filter& filter,
+                   const QVariant& group) {
+    return warehouseprocedures::linesOf(
+        procedureCall(statistic, filter.startDay, filter.endDay, filter.category, style), group);
+}
+
 QueryUnit queryUnit(const QString& unitName, Statistic statistic, const QString& style) {
     const auto select = [statistic, style](const QString& start, const QString& end) {
         return warehouseprocedures::embeddedSelect(

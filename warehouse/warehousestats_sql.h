@@ -52,6 +52,11 @@ QList<FilterSpec> filterSpecs(Statistic statistic);
 std::unique_ptr<ResultSet> run(Database& db, Statistic statistic, const QString& style,
                                const Filter& filter);
 
+// The lines a row of run() totals: of its group (`group`, the value of the row's first
+// column; ignored where the statistic gives one row).
+Statement rowLines(Statistic statistic, const QString& style, const Filter& filter,
+                   const QVariant& group);
+
 // One unit per window: its category list, the select its procedure runs, the procedure, and
 // as default query that select for the period with every category.
 QueryUnit queryUnit(const QString& unitName, Statistic statistic, const QString& style);
