@@ -18,7 +18,7 @@ FeeCrossTabScreen::FeeCrossTabScreen(Database& db, const Variant& variant, QWidg
     QPushButton* queryButton = kit.button("queryButton", QStringLiteral("查询(&Q)"));
     BitBtn1 = kit.button("BitBtn1", QStringLiteral("预览(&P)"));
     QPushButton* BitBtn2 = kit.button("BitBtn2", QStringLiteral("退出(&E)"));
-    crossGrid_ = kit.grid("crossGrid", 520, 220);
+    crossGrid_ = kit.grid("crossGrid", 860, 360);
     auto* page = new QVBoxLayout(this);
     page->addWidget(
         kit.box(QStringLiteral("统计时间性"), {DateTimePicker3, DateTimePicker4}, "GroupBox1"));

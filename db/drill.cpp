@@ -32,7 +32,12 @@ std::optional<QVariantMap> groupOf(const ResultSet& rows, int row, const QString
     return group;
 }
 
-Statement sameGroup(const QString& column, const QVariant& value, const QString& param) {
+Statement sameGroup(const QVariantMap& group, const QString& key, const QString& column,
+                    const QString& param) {
+    if (!group.contains(key)) {
+        return {};
+    }
+    const QVariant value = group.value(key);
     if (value.isNull()) {
         return {QStringLiteral(" and (%1 is null)").arg(column), {}};
     }

@@ -45,9 +45,11 @@ struct Lines {
 // has no such column.
 std::optional<QVariantMap> groupOf(const ResultSet& rows, int row, const QStringList& columns);
 
-// " and (column=:param)" bound to the group's value, or " and (column is null)" for the group
-// a grouping statement makes of the rows without one.
-Statement sameGroup(const QString& column, const QVariant& value, const QString& param);
+// " and (column=:param)" bound to the group's value of `key`, or " and (column is null)" for
+// the group a grouping statement makes of the rows without one; nothing when the group does
+// not pick by `key` (a printed total: every line of the period).
+Statement sameGroup(const QVariantMap& group, const QString& key, const QString& column,
+                    const QString& param);
 
 // Throws DbError (the server's text) when the statement fails, or when the lines have no
 // such amount column.

@@ -63,11 +63,9 @@ Statement cellLines(By by, const QString& startDay, const QString& endDay,
             "select *,isnull(fyprice,0)*isnull(fynum,0) as amount "
             "from zy_cost where ") +
         dayRange(QStringLiteral("jzdate"), startDay, endDay, DayForm::char20().inParentheses()) +
-        sameGroup(keyOf(by), group.value(keyOf(by)), QStringLiteral(":g1"));
-    if (group.contains(QStringLiteral("name"))) {
-        s += sameGroup(QStringLiteral("fybigtype"), group.value(QStringLiteral("name")),
-                       QStringLiteral(":g2"));
-    }
+        sameGroup(group, keyOf(by), keyOf(by), QStringLiteral(":g1")) +
+        sameGroup(group, QStringLiteral("name"), QStringLiteral("fybigtype"),
+                  QStringLiteral(":g2"));
     return s;
 }
 

@@ -51,16 +51,18 @@ Tfrm_zy_shouru_totalquery::Tfrm_zy_shouru_totalquery(Database& db, QWidget* owne
                  {{QStringLiteral("fydepa"), QStringLiteral("费用部门")},
                   {QStringLiteral("shouru_sum"), QStringLiteral("费用总收入"), F::Money}})
         .feeds(QuickRep1_);
-    drillFrom(*this, *ui_.classesGrid, db_,
-              {settledincome::departmentFigure(),
-               [this](const QVariantMap& group) -> std::optional<Statement> {
-                   if (!totalled_) {
-                       return std::nullopt;
-                   }
-                   return settledincome::departmentLines(*totalled_, group);
-               },
-               lineColumns() << GridColumn(QStringLiteral("amount"), QStringLiteral("金额"),
-                                           GridColumn::Format::Money)});
+    const DrillSource lines{settledincome::departmentFigure(),
+                            [this](const QVariantMap& group) -> std::optional<Statement> {
+                                if (!totalled_) {
+                                    return std::nullopt;
+                                }
+                                return settledincome::departmentLines(*totalled_, group);
+                            },
+                            lineColumns()
+                                << GridColumn(QStringLiteral("amount"), QStringLiteral("金额"),
+                                              GridColumn::Format::Money)};
+    drillFrom(*this, *ui_.classesGrid, db_, lines);
+    drillFromPrintout(*this, QuickRep1_, db_, lines);
     connect(ui_.queryButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(ui_.totalButton, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -90,7 +90,7 @@ Statement departmentLines(const Filter& filter, const QVariantMap& group) {
                      {}} +
            settlementDays(QStringLiteral(" and "), QStringLiteral(":b1"), QStringLiteral(":b2"),
                           filter.startDay, filter.endDay) +
-           sameGroup(QStringLiteral("fydepa"), group.value(QStringLiteral("fydepa")),
+           sameGroup(group, QStringLiteral("fydepa"), QStringLiteral("fydepa"),
                      QStringLiteral(":g1")) +
            QStringLiteral(" order by jzdate,code");
 }

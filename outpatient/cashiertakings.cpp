@@ -5,6 +5,7 @@
 #include "outpatient/cashiertakings_reports.h"
 #include "outpatient/cashiertakings_sql.h"
 #include "report/report.h"
+#include "screenkit/drilldown.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -18,6 +19,14 @@ Tfrm_recan_total::Tfrm_recan_total(Database& db, QWidget* owner)
       ui_(buildForm()) {
     cashiertakings::buildReconciliationSheet(QuickRep1_);
     ado_zz.feeds(QuickRep1_);
+    drillFromPrintout(
+        *this, QuickRep1_, db_,
+        {cashiertakings::feeFigure(), [this](const QVariantMap& group) -> std::optional<Statement> {
+             if (!totalled_) {
+                 return std::nullopt;
+             }
+             return cashiertakings::feeLines(*totalled_, group);
+         }});
     connect(ui_.settleButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(ui_.printButton, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -40,6 +49,7 @@ void Tfrm_recan_total::total() {
     const cashiertakings::Filter filter{
         ui_.cashier->currentText(), QDateTime(ui_.startDate->value().date(), ui_.startTime->time()),
         QDateTime(ui_.endDate->value().date(), ui_.endTime->time())};
+    totalled_.reset();
     if (ado_zz.reset(cashiertakings::run(db_, filter)).isEmpty()) {
         message(QStringLiteral("没有收费数据发生!"), QStringLiteral("门诊对帐"), PromptIcon::None);
         return;
@@ -48,6 +58,7 @@ void Tfrm_recan_total::total() {
     // before it is printed again.
     cashiertakings::fillReconciliationSheet(QuickRep1_, Session::current().hospitalName,
                                             filter.cashier, filter.start, filter.end);
+    totalled_ = filter;
     report::previewReport(this, QuickRep1_);
 }
 

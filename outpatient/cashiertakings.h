@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outpatient/cashiertakings_sql.h"
 #include "report/reportlayout.h"
 #include "screenkit/boundresult.h"
 #include "screenkit/queryscreen.h"
@@ -42,6 +43,8 @@ class Tfrm_recan_total : public QueryScreen {
     void total();
 
     Database& db_;
+    // What the takings shown were totalled over: their lines are of it.
+    std::optional<cashiertakings::Filter> totalled_;
     const Ui ui_;
     report::ReportLayout QuickRep1_;
     BoundResult ado_zz;

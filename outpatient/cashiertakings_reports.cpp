@@ -65,4 +65,9 @@ QList<Printout> printouts() {
              }}};
 }
 
+QList<Drill> drills() {
+    return {drillOf<Filter>(
+        feeFigure(), [](Database& db, const Filter& f) { return run(db, f); }, feeLines)};
+}
+
 }  // namespace orbista::cashiertakings

@@ -18,5 +18,7 @@ void fillReconciliationSheet(report::ReportLayout& layout, const QString& hospit
 // "QuickRep1" from the days "start" and "end", the times "starttime" and "endtime"
 // ("hh:nn:ss", 00:00:00 unless given) and the "cashier" (a prefix; empty for all).
 QList<Printout> printouts();
+// Its figures that open their lines.
+QList<Drill> drills();
 
 }  // namespace orbista::cashiertakings

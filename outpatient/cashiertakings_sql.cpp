@@ -20,6 +20,26 @@ Statement takingsByFee(const QString& cashier, const QDateTime& start, const QDa
                {{QStringLiteral(":a3"), likePrefix(cashier)}}};
 }
 
+DrillFigure feeFigure() {
+    return {QStringLiteral("fee"),
+            QStringLiteral("费用名称"),
+            {QStringLiteral("fyname")},
+            QStringLiteral("COLUMN1"),
+            QStringLiteral("fyprice"),
+            {},
+            1};
+}
+
+Statement feeLines(const Filter& filter, const QVariantMap& group) {
+    return QStringLiteral("select * from mz_cost where tk_flag in ('0','1') and ") +
+           dateTimeRange(QStringLiteral("fydate"), filter.start, filter.end) +
+           Statement{QStringLiteral(" and jzman like :a3 escape '\\'"),
+                     {{QStringLiteral(":a3"), likePrefix(filter.cashier)}}} +
+           sameGroup(group, QStringLiteral("fyname"), QStringLiteral("fyname"),
+                     QStringLiteral(":g1")) +
+           QStringLiteral(" order by fydate");
+}
+
 QueryUnit queryUnit() {
     return {QStringLiteral("Unit_recman_total"),
             [] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/drill.h"
 #include "db/queryfilter.h"
 #include "db/queryunit.h"
 
@@ -36,6 +37,11 @@ inline QList<FilterSpec> filterSpecs() {
 }
 // What the screen totals and prints: takingsByFee under the filter.
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
+
+// A fee name's takings open the charges they add up (the figure is their sum rounded to the
+// jiao).
+DrillFigure feeFigure();
+Statement feeLines(const Filter& filter, const QVariantMap& group);
 
 QueryUnit queryUnit();
 

@@ -46,15 +46,16 @@ Tfrmmz_query_cost_total::Tfrmmz_query_cost_total(Database& db, QWidget* owner)
     costtotal::buildSummarySheet(QuickRep2_);
     ADOQuerytotal.shownIn(ui_.totalsGrid, totalsColumns()).feeds(QuickRep1_);
     ADOQuerymz_cost.shownIn(ui_.chargesGrid, chargeColumns());
-    drillFrom(*this, *ui_.totalsGrid, db_,
-              {costtotal::feeItemFigure(),
-               [this](const QVariantMap& group) -> std::optional<Statement> {
-                   if (!refilled_) {
-                       return std::nullopt;
-                   }
-                   return costtotal::feeItemLines(*refilled_, group);
-               },
-               chargeColumns()});
+    const DrillSource lines{costtotal::feeItemFigure(),
+                            [this](const QVariantMap& group) -> std::optional<Statement> {
+                                if (!refilled_) {
+                                    return std::nullopt;
+                                }
+                                return costtotal::feeItemLines(*refilled_, group);
+                            },
+                            chargeColumns()};
+    drillFrom(*this, *ui_.totalsGrid, db_, lines);
+    drillFromPrintout(*this, QuickRep1_, db_, lines);
 
     onEnter(ui_.departmentCode, [this] { EditdepacodeKeyPress(); });
     onEnter(ui_.doctorCode, [this] { EditdoctorcodeKeyPress(); });

@@ -63,7 +63,7 @@ DrillFigure feeItemFigure() {
 
 Statement feeItemLines(const Filter& f, const QVariantMap& group) {
     return withRange(QStringLiteral("select *  from mz_cost where "), f, For::Totals) +
-           sameGroup(QStringLiteral("fyname"), group.value(QStringLiteral("name")),
+           sameGroup(group, QStringLiteral("name"), QStringLiteral("fyname"),
                      QStringLiteral(":g1"));
 }
 

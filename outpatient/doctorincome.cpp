@@ -52,15 +52,16 @@ Tfrmmz_query_cost_doctor::Tfrmmz_query_cost_doctor(Database& db, QWidget* owner)
     doctorincome::buildChargeTable(QuickRep2_);
     ADOQuerymz_cost.shownIn(ui_.chargesGrid, chargeColumns()).feeds(QuickRep2_);
     total.shownIn(ui_.doctorsGrid, doctorColumns()).feeds(QuickRep1_);
-    drillFrom(*this, *ui_.doctorsGrid, db_,
-              {doctorincome::doctorFigure(),
-               [this](const QVariantMap& group) -> std::optional<Statement> {
-                   if (!summarised_) {
-                       return std::nullopt;
-                   }
-                   return doctorincome::doctorLines(*summarised_, group);
-               },
-               chargeColumns()});
+    const DrillSource lines{doctorincome::doctorFigure(),
+                            [this](const QVariantMap& group) -> std::optional<Statement> {
+                                if (!summarised_) {
+                                    return std::nullopt;
+                                }
+                                return doctorincome::doctorLines(*summarised_, group);
+                            },
+                            chargeColumns()};
+    drillFrom(*this, *ui_.doctorsGrid, db_, lines);
+    drillFromPrintout(*this, QuickRep1_, db_, lines);
 
     for (DatePicker* picker : {ui_.startDate, ui_.endDate}) {
         connect(picker, &QDateTimeEdit::dateTimeChanged, ui_.doctorCode,

@@ -78,9 +78,9 @@ DrillFigure doctorFigure() {
 
 Statement doctorLines(const Filter& filter, const QVariantMap& group) {
     return QStringLiteral("select * from mz_cost where ") + days(filter.startDay, filter.endDay) +
-           sameGroup(QStringLiteral("ltrim(rtrim(fydoctor))"),
-                     group.value(QStringLiteral("fydoctor")), QStringLiteral(":g1")) +
-           sameGroup(QStringLiteral("fydepa"), group.value(QStringLiteral("fydepa")),
+           sameGroup(group, QStringLiteral("fydoctor"), QStringLiteral("ltrim(rtrim(fydoctor))"),
+                     QStringLiteral(":g1")) +
+           sameGroup(group, QStringLiteral("fydepa"), QStringLiteral("fydepa"),
                      QStringLiteral(":g2"));
 }
 

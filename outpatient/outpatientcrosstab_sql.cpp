@@ -62,11 +62,8 @@ Statement cellLines(By by, const QString& startDay, const QString& endDay,
     Statement s =
         QStringLiteral("select * from mz_cost where ") +
         dayRange(QStringLiteral("fydate"), startDay, endDay, DayForm::char20().inParentheses()) +
-        sameGroup(key, group.value(QStringLiteral("fydoctor")), QStringLiteral(":g1"));
-    if (group.contains(QStringLiteral("name"))) {
-        s += sameGroup(QStringLiteral("fyname"), group.value(QStringLiteral("name")),
-                       QStringLiteral(":g2"));
-    }
+        sameGroup(group, QStringLiteral("fydoctor"), key, QStringLiteral(":g1")) +
+        sameGroup(group, QStringLiteral("name"), QStringLiteral("fyname"), QStringLiteral(":g2"));
     return s;
 }
 

@@ -76,7 +76,7 @@ void registerOutpatientScreens() {
                     QStringLiteral("本日缴款项记录")});
     registerScreen({QStringLiteral("Tfrm_recan_total"), factoryOf<Tfrm_recan_total>(),
                     QStringLiteral("Unit_recman_total"), cashiertakings::printouts(),
-                    QStringLiteral("门诊个人收款记录")});
+                    QStringLiteral("门诊个人收款记录"), cashiertakings::drills()});
     registerScreen({QStringLiteral("Tcf_form"), factoryOf<Tcf_form>(), QStringLiteral("cffcfbb"),
                     prescriptioncharges::printouts(), QStringLiteral("处方非处方费用统计")});
 }

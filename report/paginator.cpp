@@ -560,6 +560,7 @@ class Paginator {
             placed.band = p.role;
             placed.bandSerial = bandSerial_;
             placed.kind = printed.kind;
+            placed.row = inDetail ? row : -1;
             callHandler(p, printed.text);
             if (item.kind() == ItemKind::Label) {
                 placed.kind = kindOfLabel(printed.text);

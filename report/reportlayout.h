@@ -17,6 +17,8 @@ class ResultSet;
 
 namespace orbista::report {
 
+struct PageText;
+
 // Layout units. Layouts are written in millimetres; items created at run time keep the
 // classic engine's report pixels: 96 per inch at 100 % zoom.
 constexpr double kMmPerInch = 25.4;
@@ -220,6 +222,13 @@ class ReportLayout {
     // printing starts from the preview window.
     ReportLayout& onAfterPrint(std::function<void()> callback);
     const std::function<void()>& afterPrint() const { return afterPrint_; }
+    // What a double-click on a printed text in the preview does (open the lines behind a
+    // printed figure); nothing when not set.
+    ReportLayout& onTextActivated(std::function<void(const PageText&)> handler) {
+        textActivated_ = std::move(handler);
+        return *this;
+    }
+    const std::function<void(const PageText&)>& textActivated() const { return textActivated_; }
     void notifyPrinted() const;
     // The print record's screen, printout and filters, used instead of the printing window's
     // class and "printFilters" property and the layout's title; an empty screen or printout
@@ -235,6 +244,7 @@ class ReportLayout {
     Margins margins_;
     std::unique_ptr<Band> bands_[kBandKindCount];
     ResultSet* rows_ = nullptr;
+    std::function<void(const PageText&)> textActivated_;
     QString title_;
     bool printIfEmpty_ = true;
     int zoom_ = 100;

@@ -43,6 +43,7 @@ struct PageText {
     BandKind band = BandKind::Detail;
     int bandSerial = 0;  // counts the bands placed in the document: one value per placement
     ValueKind kind = ValueKind::Text;
+    int row = -1;  // the bound result's row a detail band printed; -1 in other bands
 
     const QString& wholeText() const { return whole.isEmpty() ? text : whole; }
 };

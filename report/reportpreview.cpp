@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -33,10 +34,37 @@ constexpr int kPagePaddingPx = 12;
 
 }  // namespace
 
-// Paints one page at the zoom's scale on white paper with a grey surround.
+// Paints one page at the zoom's scale on white paper with a grey surround. A double-click on
+// a printed text hands it to the layout's handler.
 class PageView : public QWidget {
   public:
-    explicit PageView(QWidget* parent) : QWidget(parent) {}
+    PageView(QWidget* parent, const ReportLayout& layout) : QWidget(parent), layout_(layout) {
+        setObjectName(QStringLiteral("pageView"));
+        if (layout_.textActivated()) {
+            setToolTip(QStringLiteral("双击金额：查看组成它的明细"));
+        }
+    }
+
+    // The printed text at a point of the view, if any.
+    const PageText* textAt(QPointF at) const {
+        if (!page_) {
+            return nullptr;
+        }
+        const QPointF mm((at.x() - kPagePaddingPx) / pxPerMm_,
+                         (at.y() - kPagePaddingPx) / pxPerMm_);
+        for (const PageText& t : page_->texts) {
+            if (t.rect.contains(mm)) {
+                return &t;
+            }
+        }
+        return nullptr;
+    }
+    // Where a printed text sits in the view (tests click there).
+    QPoint pointOf(const PageText& text) const {
+        const QPointF c = text.rect.center();
+        return QPoint(static_cast<int>(std::lround(c.x() * pxPerMm_)) + kPagePaddingPx,
+                      static_cast<int>(std::lround(c.y() * pxPerMm_)) + kPagePaddingPx);
+    }
 
     void show(const Page* page, double pxPerMm) {
         page_ = page;
@@ -63,7 +91,18 @@ class PageView : public QWidget {
         paintPage(*page_, painter, sheet);
     }
 
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        const PageText* text = textAt(event->position());
+        if (text && layout_.textActivated()) {
+            const PageText chosen = *text;
+            layout_.textActivated()(chosen);
+            return;
+        }
+        QWidget::mouseDoubleClickEvent(event);
+    }
+
   private:
+    const ReportLayout& layout_;
     const Page* page_ = nullptr;
     double pxPerMm_ = 1;
 };
@@ -108,7 +147,7 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportDocument& document, const R
     scroll_ = new QScrollArea(this);
     scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scroll_->setBackgroundRole(QPalette::Dark);
-    view_ = new PageView(scroll_);
+    view_ = new PageView(scroll_, layout_);
     scroll_->setWidget(view_);
 
     auto* column = new QVBoxLayout(this);

@@ -1,9 +1,80 @@
 #include "screenkit/drilldown.h"
 
+#include "report/reportlayout.h"
+#include "report/reportpage.h"
 #include "screenkit/lineswindow.h"
 #include "screenkit/queryscreen.h"
 
 namespace orbista {
+
+namespace {
+
+QStringList rowColumnsOf(const DrillFigure& figure) {
+    QStringList columns = figure.groupColumns;
+    columns.removeAll(figure.crossColumn);
+    return columns;
+}
+
+// The figure of a result row: its group, and the figure of every row of that group together
+// (rows of one group, a fee name under two styles, share their lines).
+std::optional<PickedFigure> pickRow(ResultSet& rows, int row, const DrillFigure& figure) {
+    const std::optional<QVariantMap> group = groupOf(rows, row, rowColumnsOf(figure));
+    const int c = rows.columnIndex(figure.figureColumn);
+    if (!group || c < 0 || rows.isNull(row, c)) {
+        return std::nullopt;
+    }
+    PickedFigure picked{*group, {}};
+    const int n = rows.recordCount();
+    for (int other = 0; other < n; ++other) {
+        if (groupOf(rows, other, rowColumnsOf(figure)) == group) {
+            picked.figure += rows.money(other, c);
+        }
+    }
+    return picked;
+}
+
+// Every row's figure: what a printed total stands for. Its lines are those of no one group.
+std::optional<PickedFigure> pickTotal(ResultSet& rows, const DrillFigure& figure) {
+    const int c = rows.columnIndex(figure.figureColumn);
+    if (c < 0 || rows.isEmpty()) {
+        return std::nullopt;
+    }
+    PickedFigure picked;
+    const int n = rows.recordCount();
+    for (int row = 0; row < n; ++row) {
+        picked.figure += rows.money(row, c);
+    }
+    return picked;
+}
+
+// Reads the lines under the screen's guard and shows them through the prompter.
+void openLines(QueryScreen& screen, Database& db, const DrillSource& source,
+               const PickedFigure& picked) {
+    const std::optional<Statement> statement = source.lines(picked.group);
+    if (!statement) {
+        return;
+    }
+    QStringList named;
+    for (const QString& column : source.figure.groupColumns) {
+        if (picked.group.contains(column)) {
+            named << picked.group.value(column).toString().trimmed();
+        }
+    }
+    const QString which =
+        named.isEmpty() ? QStringLiteral("合计") : named.join(QStringLiteral(" / "));
+    LinesRequest request{screen.windowTitle() + QStringLiteral(" · ") + source.figure.caption +
+                             QStringLiteral(" · ") + which,
+                         *statement, source.figure.amountColumn, picked.figure,
+                         source.figure.decimals};
+    std::optional<Lines> lines;
+    if (!screen.guarded([&] { lines = readLines(db, request); }, true) || !lines) {
+        return;
+    }
+    ReadLines session(std::move(request), std::move(*lines), source.columns);
+    prompter().lines(&screen, session);
+}
+
+}  // namespace
 
 std::optional<PickedFigure> pickFigure(const ResultGrid& grid, const QModelIndex& index,
                                        const DrillFigure& figure, const CrossCells& cells) {
@@ -13,41 +84,34 @@ std::optional<PickedFigure> pickFigure(const ResultGrid& grid, const QModelIndex
         return std::nullopt;
     }
     const int row = model.resultRow(index.row());
-    QStringList rowColumns = figure.groupColumns;
-    rowColumns.removeAll(figure.crossColumn);
-    const std::optional<QVariantMap> group = groupOf(*rows, row, rowColumns);
-    if (!group) {
-        return std::nullopt;
-    }
-    PickedFigure picked{*group, {}};
     if (figure.crossColumn.isEmpty()) {
-        const int c = rows->columnIndex(figure.figureColumn);
-        if (c < 0 || rows->isNull(row, c)) {
-            return std::nullopt;
-        }
-        // Rows of one group (a fee name under two styles) share their lines: the figure is
-        // theirs together.
-        const int n = rows->recordCount();
-        for (int other = 0; other < n; ++other) {
-            if (groupOf(*rows, other, rowColumns) == group) {
-                picked.figure += rows->money(other, c);
-            }
-        }
-        return picked;
+        return pickRow(*rows, row, figure);
     }
     // A cross table's cell: its column gives the other picking value.
+    const std::optional<QVariantMap> group = groupOf(*rows, row, rowColumnsOf(figure));
     const int c = model.resultColumn(index.column());
     const std::optional<Money> amount = model.amount(index);
-    if (c < 0 || !amount || !cells) {
+    if (!group || c < 0 || !amount || !cells) {
         return std::nullopt;
     }
     const std::optional<QVariantMap> more = cells(rows->columnName(c));
     if (!more) {
         return std::nullopt;
     }
+    PickedFigure picked{*group, *amount};
     picked.group.insert(*more);
-    picked.figure = *amount;
     return picked;
+}
+
+std::optional<PickedFigure> pickPrinted(ResultSet& rows, const report::PageText& text,
+                                        const DrillFigure& figure) {
+    if (text.band == report::BandKind::Detail && text.row >= 0) {
+        return pickRow(rows, text.row, figure);
+    }
+    if (text.band == report::BandKind::Summary) {
+        return pickTotal(rows, figure);
+    }
+    return std::nullopt;
 }
 
 void drillFrom(QueryScreen& screen, ResultGrid& grid, Database& db, DrillSource source) {
@@ -55,29 +119,22 @@ void drillFrom(QueryScreen& screen, ResultGrid& grid, Database& db, DrillSource 
     grid.setActivationHandler([&screen, &grid, &db, source](const QModelIndex& index) {
         const std::optional<PickedFigure> picked =
             pickFigure(grid, index, source.figure, source.cells ? source.cells() : CrossCells());
-        if (!picked) {
+        if (picked) {
+            openLines(screen, db, source, *picked);
+        }
+    });
+}
+
+void drillFromPrintout(QueryScreen& screen, report::ReportLayout& layout, Database& db,
+                       DrillSource source) {
+    layout.onTextActivated([&screen, &layout, &db, source](const report::PageText& text) {
+        ResultSet* rows = layout.boundRows();
+        if (!rows) {
             return;
         }
-        const std::optional<Statement> statement = source.lines(picked->group);
-        if (!statement) {
-            return;
+        if (const std::optional<PickedFigure> picked = pickPrinted(*rows, text, source.figure)) {
+            openLines(screen, db, source, *picked);
         }
-        QStringList named;
-        for (const QString& column : source.figure.groupColumns) {
-            if (picked->group.contains(column)) {
-                named << picked->group.value(column).toString().trimmed();
-            }
-        }
-        LinesRequest request{screen.windowTitle() + QStringLiteral(" · ") + source.figure.caption +
-                                 QStringLiteral(" · ") + named.join(QStringLiteral(" / ")),
-                             *statement, source.figure.amountColumn, picked->figure,
-                             source.figure.decimals};
-        std::optional<Lines> lines;
-        if (!screen.guarded([&] { lines = readLines(db, request); }, true) || !lines) {
-            return;
-        }
-        ReadLines session(std::move(request), std::move(*lines), source.columns);
-        prompter().lines(&screen, session);
     });
 }
 

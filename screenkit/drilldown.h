@@ -11,6 +11,11 @@ namespace orbista {
 class Database;
 class QueryScreen;
 
+namespace report {
+class ReportLayout;
+struct PageText;
+}  // namespace report
+
 // A grid's figures and the lines behind them, as a screen binds them: the figure's
 // description, and the statement of a group's lines for the screen's last run (nullopt when
 // nothing has run yet).
@@ -32,8 +37,17 @@ struct PickedFigure {
 std::optional<PickedFigure> pickFigure(const ResultGrid& grid, const QModelIndex& index,
                                        const DrillFigure& figure, const CrossCells& cells = {});
 
+// The figure of a printed text: a detail band's row (its group), or a summary band's total
+// (every row; a group that picks nothing). nullopt for page headers, titles and the like.
+std::optional<PickedFigure> pickPrinted(ResultSet& rows, const report::PageText& text,
+                                        const DrillFigure& figure);
+
 // A double-click or Enter on one of the grid's figures opens the lines behind it (read under
 // the screen's guard: a database error shows the server's text and the screen stays usable).
 void drillFrom(QueryScreen& screen, ResultGrid& grid, Database& db, DrillSource source);
+// The same from the printout's preview: a double-click on a printed row opens its lines, on a
+// printed total every line of the period.
+void drillFromPrintout(QueryScreen& screen, report::ReportLayout& layout, Database& db,
+                       DrillSource source);
 
 }  // namespace orbista

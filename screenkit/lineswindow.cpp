@@ -66,17 +66,20 @@ QString linesSummary(const Lines& lines, const LinesRequest& request) {
 }
 
 QList<GridColumn> linesColumns(const ResultSet& rows, const QString& amountColumn) {
-    QList<GridColumn> columns;
+    // The columns a clerk knows by name first, the table's other columns after them.
+    QList<GridColumn> known;
+    QList<GridColumn> others;
     for (int c = 0; c < rows.columnCount(); ++c) {
         const QString field = rows.columnName(c);
-        GridColumn column = knownColumns().value(field.toLower(), GridColumn(field, field));
+        const auto it = knownColumns().constFind(field.toLower());
+        GridColumn column = it != knownColumns().cend() ? *it : GridColumn(field, field);
         column.field = field;
         if (field.compare(amountColumn, Qt::CaseInsensitive) == 0) {
             column.format = GridColumn::Format::Money;
         }
-        columns << column;
+        (it != knownColumns().cend() ? known : others) << column;
     }
-    return columns;
+    return known + others;
 }
 
 LinesWindow::LinesWindow(QWidget* parent, const LinesRequest& request, Lines& lines,

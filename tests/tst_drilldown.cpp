@@ -9,15 +9,21 @@
 #include "db/database.h"
 #include "db/drill.h"
 #include "demodata/demogenerator.h"
+#include "outpatient/cashiertakings.h"
 #include "outpatient/costtotal.h"
 #include "outpatient/outpatientcrosstab.h"
+#include "report/reportpage.h"
+#include "report/reportpreview.h"
+#include "report/reportpreviewsession.h"
 #include "screenkit/screenregistry.h"
 #include "tests/screentest.h"
 #include "tests/testsupport.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTimeEdit>
 
 using namespace orbista;
 
@@ -93,6 +99,7 @@ class DrillDownTest : public QObject {
     void nothingOpensBeforeAQuery();
     void crossTableCellsOpenTheirCharges_data();
     void crossTableCellsOpenTheirCharges();
+    void printedFiguresOpenTheirLinesFromThePreview();
     void commandLineWritesTheLinesOfAFigure();
     void commandLineRefusals_data();
     void commandLineRefusals();
@@ -298,6 +305,74 @@ void DrillDownTest::crossTableCellsOpenTheirCharges() {
         count += Statement{QStringLiteral(" and fyname=:f"), {{QStringLiteral(":f"), column}}};
     }
     QCOMPARE(shown.pages, static_cast<int>(db_->query(count)->integer(0, 0)));
+}
+
+// The cashier takings sheet on the demo week, previewed: a double-click on a printed fee
+// line opens its charges (the figure is their sum to the jiao), one on the printed total every
+// charge of the takings.
+void DrillDownTest::printedFiguresOpenTheirLinesFromThePreview() {
+    ScriptedPrompter prompts;
+    Tfrm_recan_total dialog(*db_);
+    test::Driver drive(&dialog);
+    dialog.show();
+    drive.setRange(kFirstDay, kLastDay);
+    drive.get<QTimeEdit>("DateTimePicker3")->setTime(QTime(0, 0));
+    drive.get<QTimeEdit>("DateTimePicker4")->setTime(QTime(23, 59, 59));
+    drive.get<QComboBox>("ComboBox1")->setCurrentIndex(0);
+    drive.click("BitBtn1");
+    QCOMPARE(prompts.last().kind, QStringLiteral("preview"));
+
+    report::ReportLayout& layout = dialog.QuickRep1();
+    report::ReportPreviewSession session(layout);
+    report::ReportPreviewDialog preview(session.document(), layout);
+    auto* view = preview.findChild<QWidget*>(QStringLiteral("pageView"));
+    QVERIFY(view);
+    const double pxPerMm = preview.zoomPercent() / 100.0 * view->logicalDpiX() / 25.4;
+    const auto doubleClick = [&](const report::PageText& text) {
+        const QPointF c = text.rect.center();
+        QTest::mouseDClick(view, Qt::LeftButton, {},
+                           QPoint(qRound(c.x() * pxPerMm) + 12, qRound(c.y() * pxPerMm) + 12));
+    };
+    const report::Page& first = session.document().pages.front();
+    const auto printed = [&](report::BandKind band) -> const report::PageText* {
+        for (const report::PageText& t : first.texts) {
+            if (t.band == band && t.kind == report::ValueKind::Amount) {
+                return &t;
+            }
+        }
+        return nullptr;
+    };
+    const report::PageText* line = printed(report::BandKind::Detail);
+    QVERIFY(line);
+    prompts.clear();
+    doubleClick(*line);
+    QCOMPARE(prompts.records().size(), 1);
+    QCOMPARE(prompts.last().kind, QStringLiteral("lines"));
+    QVERIFY2(prompts.last().text.endsWith(QStringLiteral("相符")), qPrintable(prompts.last().text));
+
+    const report::PageText* total = nullptr;
+    for (const report::Page& page : session.document().pages) {
+        for (const report::PageText& t : page.texts) {
+            if (t.band == report::BandKind::Summary && t.kind == report::ValueKind::Amount) {
+                total = &t;
+            }
+        }
+    }
+    QVERIFY(total);
+    QCOMPARE(session.document().pageCount(), 1);
+    prompts.clear();
+    doubleClick(*total);
+    QCOMPARE(prompts.records().size(), 1);
+    QVERIFY2(prompts.last().title.endsWith(QStringLiteral("合计")),
+             qPrintable(prompts.last().title));
+    const QString cashier = drive.get<QComboBox>("ComboBox1")->currentText();
+    const auto all = db_->query(
+        QStringLiteral("select count(*) from mz_cost where tk_flag in ('0','1') and jzman like "
+                       ":c and fydate>=:s and fydate<:e"),
+        {{QStringLiteral(":c"), cashier + u'%'},
+         {QStringLiteral(":s"), day(kFirstDay)},
+         {QStringLiteral(":e"), day(kLastDay.addDays(1))}});
+    QCOMPARE(prompts.last().pages, static_cast<int>(all->integer(0, 0)));
 }
 
 namespace {

@@ -150,11 +150,11 @@ Statement embeddedSelect(const ProcedureCall& call) {
     return bound(bodyOf(call.name()).select, call);
 }
 
-Statement linesOf(const ProcedureCall& call, const QVariant& group) {
+Statement linesOf(const ProcedureCall& call, const QVariantMap& group, const QString& key) {
     const Body& body = bodyOf(call.name());
     Statement s = bound(body.lines, call);
     if (!body.groupExpression.isEmpty()) {
-        s += sameGroup(body.groupExpression, group, QStringLiteral(":g1"));
+        s += sameGroup(group, key, body.groupExpression, QStringLiteral(":g1"));
     }
     return s;
 }

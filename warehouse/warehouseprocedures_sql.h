@@ -25,7 +25,8 @@ QList<StoredProcedure> procedures();
 // DbError for a day that is not "yyyy-mm-dd", as the server refuses to convert it.
 Statement embeddedSelect(const ProcedureCall& call);
 // The lines one row of the call's result totals: those of its group (the receiving
-// department, or the drug category), every line of the call when it gives one row only.
-Statement linesOf(const ProcedureCall& call, const QVariant& group);
+// department, or the drug category: the group's value of `key`), every line of the call when
+// it gives one row only or the group names none.
+Statement linesOf(const ProcedureCall& call, const QVariantMap& group, const QString& key);
 
 }  // namespace orbista::warehouseprocedures

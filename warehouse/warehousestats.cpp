@@ -36,12 +36,14 @@ WarehouseStatisticsScreen::WarehouseStatisticsScreen(Database& db, const Variant
       ui_(buildForm()) {
     buildSummary(QuickRep1_, variant_);
     tongji.shownIn(ui_.statisticsGrid, statisticsColumns(variant_)).feeds(QuickRep1_);
-    drillFrom(*this, *ui_.statisticsGrid, db_,
-              {warehousestats::rowFigure(variant_),
-               [this](const QVariantMap& group) -> std::optional<Statement> {
-                   return warehousestats::rowLines(variant_.statistic, variant_.style, lastRun_,
-                                                   group.value(variant_.firstField));
-               }});
+    const DrillSource lines{warehousestats::rowFigure(variant_),
+                            [this](const QVariantMap& group) -> std::optional<Statement> {
+                                return warehousestats::rowLines(variant_.statistic, variant_.style,
+                                                                lastRun_, group,
+                                                                variant_.firstField);
+                            }};
+    drillFrom(*this, *ui_.statisticsGrid, db_, lines);
+    drillFromPrintout(*this, QuickRep1_, db_, lines);
     flow_ = std::make_unique<report::PrintedFlagFlow>(
         QuickRep1_,
         report::PrintedFlagFlow::Controls{ui_.printButton, ui_.previewButton, ui_.closeButton},

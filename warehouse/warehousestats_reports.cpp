@@ -198,7 +198,7 @@ QList<Drill> drills(const Variant& variant) {
                  return run(db, statistic, style, Filter::from(statistic, v));
              },
              [statistic, style, field](const FilterValues& v, const QVariantMap& group) {
-                 return rowLines(statistic, style, Filter::from(statistic, v), group.value(field));
+                 return rowLines(statistic, style, Filter::from(statistic, v), group, field);
              }}};
 }
 

@@ -120,9 +120,10 @@ std::unique_ptr<ResultSet> run(Database& db, Statistic statistic, const QString&
 }
 
 Statement rowLines(Statistic statistic, const QString& style, const Filter& filter,
-                   const QVariant& group) {
+                   const QVariantMap& group, const QString& key) {
     return warehouseprocedures::linesOf(
-        procedureCall(statistic, filter.startDay, filter.endDay, filter.category, style), group);
+        procedureCall(statistic, filter.startDay, filter.endDay, filter.category, style), group,
+        key);
 }
 
 QueryUnit queryUnit(const QString& unitName, Statistic statistic, const QString& style) {

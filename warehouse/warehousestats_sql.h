@@ -52,10 +52,10 @@ QList<FilterSpec> filterSpecs(Statistic statistic);
 std::unique_ptr<ResultSet> run(Database& db, Statistic statistic, const QString& style,
                                const Filter& filter);
 
-// The lines a row of run() totals: of its group (`group`, the value of the row's first
-// column; ignored where the statistic gives one row).
+// The lines a row of run() totals: of its group (the group's value of `key`, the row's first
+// column); every line of the run where the statistic gives one row or the group names none.
 Statement rowLines(Statistic statistic, const QString& style, const Filter& filter,
-                   const QVariant& group);
+                   const QVariantMap& group, const QString& key);
 
 // One unit per window: its category list, the select its procedure runs, the procedure, and
 // as default query that select for the period with every category.
