@@ -74,6 +74,10 @@ void Prompter::preview(QWidget* parent, PreviewSession& session) {
     activateAgain(parent);
 }
 
+void Prompter::chart(QWidget* parent, ChartSession& session) {
+    showChart(parent, session);
+}
+
 std::optional<QString> Prompter::openFile(QWidget* parent, const QString& title,
                                           const QString& filter) {
     return showOpenFile(parent, title, filter);
@@ -166,6 +170,10 @@ void DialogPrompter::showPreview(QWidget* parent, PreviewSession& session) {
     session.showBlocking(parent);
 }
 
+void DialogPrompter::showChart(QWidget* parent, ChartSession& session) {
+    session.showBlocking(parent);
+}
+
 std::optional<QString> DialogPrompter::showOpenFile(QWidget* parent, const QString& title,
                                                     const QString& filter) {
     const QString path = QFileDialog::getOpenFileName(parent, title, QDir::homePath(), filter);
@@ -251,6 +259,17 @@ void ScriptedPrompter::showPreview(QWidget* parent, PreviewSession& session) {
     if (a == PreviewAction::Print) {
         printResults.append(session.print(parent));
     }
+}
+
+void ScriptedPrompter::showChart(QWidget*, ChartSession& session) {
+    records_.append({QStringLiteral("chart"), session.title(), session.title(), PromptIcon::None,
+                     PromptButtons::Ok, session.groupCount()});
+    if (charts_.empty()) {
+        return;
+    }
+    ChartAction action = std::move(charts_.front());
+    charts_.pop_front();
+    action(session);
 }
 
 std::optional<QString> ScriptedPrompter::showSaveFile(QWidget*, const QString& title,
