@@ -1,5 +1,6 @@
 #include "crosstab/feecrosstab.h"
 
+#include "db/database.h"
 #include "db/resultset.h"
 #include "report/report.h"
 
@@ -75,6 +76,16 @@ void prepareReport(Database& db, ReportLayout& layout, const Source& source,
         carried ? *carried : source.columnNames(db, context.startDay, context.endDay);
     checkAmountColumns(rows, names);
     fillReport(layout, source, context, names);
+}
+
+ChartData chartOf(Database& db, const Source& source, const QString& startDay,
+                  const QString& endDay, ResultSet& rows) {
+    ChartData chart;
+    chart.title = QStringLiteral("%1 %2 至 %3").arg(source.reportName, startDay, endDay);
+    chart.groups = groupsOf(rows, rows.columnIndex(source.keyColumn), rows.columnIndex(u"total"));
+    auto months = db.query(source.monthTotals(endDay));
+    chart.months = monthTotals(TwelveMonths::ending(endDay), *months);
+    return chart;
 }
 
 QList<Printout> printouts(const Source& source) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/chartdata.h"
 #include "report/reportkit.h"
 #include "screenkit/screenregistry.h"
 
@@ -35,6 +36,9 @@ struct Source {
     std::function<std::unique_ptr<ResultSet>(Database&, const QString&, const QString&)> rows;
     // The names of the amount columns, for rows that came without them.
     std::function<QStringList(Database&, const QString&, const QString&)> columnNames;
+    // The rows' amounts summed by month, twelve months ending with the month of the end day
+    // ("month", "amount"), for the chart.
+    std::function<Statement(const QString&)> monthTotals;
 };
 // The layout with its title band and the three empty bands the columns go on (QuickRep1).
 void buildReport(report::ReportLayout& layout);
@@ -47,6 +51,11 @@ void fillReport(report::ReportLayout& layout, const Source& source, const PrintT
 // for printing.
 void prepareReport(Database& db, report::ReportLayout& layout, const Source& source,
                    const report::PrintContext& context, const ResultSet& rows);
+
+// The chart of a cross table's rows: one bar per row (its heading and "total") and the
+// source's twelve months ending with the month of `endDay`.
+ChartData chartOf(Database& db, const Source& source, const QString& startDay,
+                  const QString& endDay, ResultSet& rows);
 
 // "QuickRep1" of a cross table, from start and end.
 QList<Printout> printouts(const Source& source);

@@ -28,7 +28,8 @@ class FeeCrossTabScreen : public QueryScreen {
     FeeCrossTabScreen(Database& db, const Variant& variant, QWidget* owner = nullptr);
 
     void FormActivate() override;
-    void BitBtn1Click();  // "预览(&P)"
+    void BitBtn1Click();      // "预览(&P)"
+    void chartButtonClick();  // 图表 of the last statistics
 
     report::ReportLayout& QuickRep1() { return QuickRep1_; }
 
@@ -38,6 +39,10 @@ class FeeCrossTabScreen : public QueryScreen {
     Database& db_;
     feecrosstab::Source source_;
     QPushButton* BitBtn1 = nullptr;
+    QPushButton* chartButton_ = nullptr;
+    // The period of the rows adp1 holds, once a statistics run found some.
+    QString chartStart_;
+    QString chartEnd_;
     report::ReportLayout QuickRep1_;
     BoundResult adp1;
 };

@@ -16,7 +16,7 @@ feecrosstab::Source sourceOf(inpatientcrosstab::By by) {
             [by](Database& db, const QString& start, const QString& end) {
                 return inpatientcrosstab::callProcedure(db, by, start, end);
             },
-            inpatientcrosstab::categories};
+            inpatientcrosstab::categories, inpatientcrosstab::monthTotals};
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ std::unique_ptr<ResultSet> callProcedure(Database& db, By by, const QString& sta
 // The fee categories of the lines settled in the period, in the procedures' column order.
 QStringList categories(Database& db, const QString& startDay, const QString& endDay);
 Statement categoriesStatement(const QString& startDay, const QString& endDay);
+// The amounts the procedures add up (fyprice times fynum of the lines settled, by jzdate),
+// summed by month over the twelve months ending with the month of `endDay`: "month"
+// ("yyyy-mm"), "amount".
+Statement monthTotals(const QString& endDay);
 
 QueryUnit queryUnit();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/chartdata.h"
 #include "db/database.h"
 #include "db/money.h"
 #include "db/queryfilter.h"
@@ -52,6 +53,17 @@ struct Summary {
 };
 // The summary of the filter's period; its doctor is not read.
 Summary runSummary(Database& db, const Filter& filter);
+
+// The charges' fyprice summed by month over the twelve months ending with the month of
+// `endDay`: one doctor's (as charges() compares the name) or, with no name, every charge's:
+// "month", "amount".
+Statement monthTotals(const QString& doctorName, const QString& endDay);
+// The chart of the doctor summary: one bar per doctor and department of `doctors`, and every
+// charge's twelve months.
+ChartData summaryChart(Database& db, const Filter& filter, ResultSet& doctors);
+// The chart of a charge list: the listed charges added up by fee name (in the order the names
+// first appear), and the doctor's twelve months.
+ChartData chargesChart(Database& db, const Filter& filter, ResultSet& charges);
 
 // Its statements and default query (every charge of the period).
 QueryUnit queryUnit();

@@ -15,7 +15,8 @@ feecrosstab::Source sourceOf(By by) {
             [by](Database& db, const QString& start, const QString& end) {
                 return callProcedure(db, by, start, end);
             },
-            feeNames};
+            feeNames,
+            monthTotals};
 }
 
 }  // namespace orbista::outpatientcrosstab

@@ -27,6 +27,9 @@ std::unique_ptr<ResultSet> callProcedure(Database& db, By by, const QString& sta
 // The fee names of the period in the order the procedure numbers its columns.
 QStringList feeNames(Database& db, const QString& startDay, const QString& endDay);
 Statement feeNamesStatement(const QString& startDay, const QString& endDay);
+// The amounts mz_fenlei_total adds up (every charge's fyprice, NULL as 0), summed by month over
+// the twelve months ending with the month of `endDay`: "month" ("yyyy-mm"), "amount".
+Statement monthTotals(const QString& endDay);
 
 // The fee-name list and mz_fenlei_total (T-SQL and embedded bodies), for both screens.
 QueryUnit queryUnit();

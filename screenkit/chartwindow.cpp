@@ -165,7 +165,9 @@ QString writeWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        return cannotWrite(path, errno ? fileErrorText(errno) : file.errorString());
+        // A folder that is not there says so whatever the call that noticed it left in errno.
+        const int error = QFileInfo(QFileInfo(path).absolutePath()).isDir() ? errno : ENOENT;
+        return cannotWrite(path, error ? fileErrorText(error) : file.errorString());
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         const int error = errno;
