@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "inpatient/settledincome_reports.h"
 #include "report/report.h"
+#include "screenkit/chartwindow.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -52,6 +53,7 @@ Tfrm_zy_shouru_totalquery::Tfrm_zy_shouru_totalquery(Database& db, QWidget* owne
         .feeds(QuickRep1_);
     connect(ui_.queryButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(ui_.totalButton, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(ui_.chartButton, &QPushButton::clicked, this, [this] { chartButtonClick(); });
     connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -126,6 +128,8 @@ void Tfrm_zy_shouru_totalquery::run(const std::optional<QString>& department) {
     if (!step(Step::Totals, [&] { adq_shouru_total.reset(std::move(outcome.totals)); })) {
         return;
     }
+    charted_ = filter;
+    ui_.chartButton->setEnabled(true);
     if (!department) {
         guarded([&] {
             settledincome::fillIncomeStatement(QuickRep1_, filter.startDay, filter.endDay);
@@ -133,6 +137,15 @@ void Tfrm_zy_shouru_totalquery::run(const std::optional<QString>& department) {
             report::previewReport(this, QuickRep1_);
         });
     }
+}
+
+void Tfrm_zy_shouru_totalquery::chartButtonClick() {
+    if (!charted_ || !adq_shouru_total) {
+        return;
+    }
+    guarded([this] {
+        showChart(this, settledincome::chartOf(db_, *charted_, *adq_shouru_total.get()));
+    });
 }
 
 }  // namespace orbista

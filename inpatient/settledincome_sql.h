@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/chartdata.h"
 #include "db/queryfilter.h"
 #include "db/queryunit.h"
 
@@ -42,6 +43,14 @@ struct Outcome {
 // The step run() has reached, so a failure can say which one failed.
 enum class Step { Lines, Totals };
 Outcome run(Database& db, const Filter& filter, Step* reached = nullptr);
+
+// The settled income incomeByDepartment() adds up (one department's or all), summed by month of
+// the settlement day over the twelve months ending with the filter's last month: "month",
+// "amount".
+Statement monthTotals(const Filter& filter);
+// The chart of a run: one bar per department of `totals` (the income per department the
+// screen lists) and the twelve months of monthTotals().
+ChartData chartOf(Database& db, const Filter& filter, ResultSet& totals);
 
 QueryUnit queryUnit();
 

@@ -90,6 +90,9 @@ QChartView* groupsView(const ChartData& data) {
     chart->addSeries(series);
     auto* names = new QBarCategoryAxis;
     names->append(categories);
+    if (categories.size() > 6) {
+        names->setLabelsAngle(-45);  // many departments or doctors
+    }
     chart->addAxis(names, Qt::AlignBottom);
     series->attachAxis(names);
     QValueAxis* amounts = amountAxis(data.groups);
@@ -117,6 +120,8 @@ QChartView* monthsView(const ChartData& data) {
     chart->addSeries(points);
     auto* months = new QBarCategoryAxis;
     months->append(categories);
+    // Twelve months with their amounts do not fit side by side.
+    months->setLabelsAngle(-45);
     chart->addAxis(months, Qt::AlignBottom);
     QValueAxis* amounts = amountAxis(data.months);
     chart->addAxis(amounts, Qt::AlignLeft);

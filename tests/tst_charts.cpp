@@ -7,6 +7,9 @@
 #include "db/chartdata.h"
 #include "db/database.h"
 #include "db/queryunit.h"
+#include "inpatient/incomestatement.h"
+#include "inpatient/incomestatement_sql.h"
+#include "inpatient/settledincome.h"
 #include "outpatient/costtotal.h"
 #include "outpatient/outpatientcrosstab.h"
 #include "outpatient/outpatientcrosstab_sql.h"
@@ -14,6 +17,7 @@
 #include "pharmacy/pharmacysales_sql.h"
 #include "report/reportoutput.h"
 #include "screenkit/chartwindow.h"
+#include "tests/inpatientfixture.h"
 #include "tests/outpatientfixture.h"
 #include "tests/screentest.h"
 #include "tests/testsupport.h"
@@ -70,7 +74,6 @@ QString described(const Amounts& amounts) {
     }
     return out.join(u' ');
 }
-
 
 // Queues a look at the next chart window, keeping what it draws.
 std::shared_ptr<std::optional<ChartData>> watchChart(ScriptedPrompter& prompts) {
@@ -151,11 +154,15 @@ class ChartsTest : public QObject {
     void initTestCase() {
         registerQueryUnit(outpatientcrosstab::queryUnit());
         registerQueryUnit(pharmacysales::queryUnit(pharmacysales::variants().front()));
+        registerQueryUnit(incomestatement::queryUnit());
     }
     void incomeStatisticsChartsTheGridAndItsMonths_data();
     void incomeStatisticsChartsTheGridAndItsMonths();
     void crossTableChartsItsRowsAndMonths();
     void pharmacySalesChartRoundsAsTheWindowDoes();
+    void incomeStatementMonthsAreItsWholeMonths_data();
+    void incomeStatementMonthsAreItsWholeMonths();
+    void settledIncomeChartsItsDepartments();
     void exportsWriteOnePageOrNothing_data();
     void exportsWriteOnePageOrNothing();
     void printGoesWherePrintoutsGo();
@@ -169,12 +176,31 @@ void ChartsTest::incomeStatisticsChartsTheGridAndItsMonths_data() {
     QTest::addColumn<QString>("march");  // the month's total the screen shows
     QTest::addColumn<QString>("january");
     QTest::addColumn<QString>("april");  // the first of the twelve months
-    QTest::newRow("every department") << "rbdepa" << "" << "" << "132.23" << "10.01" << "2.25";
-    QTest::newRow("one department") << "rbdepa" << "Editdepacode" << "01" << "93.30" << "0.00"
+    QTest::newRow("every department") << "rbdepa"
+                                      << ""
+                                      << ""
+                                      << "132.23"
+                                      << "10.01"
+                                      << "2.25";
+    QTest::newRow("one department") << "rbdepa"
+                                    << "Editdepacode"
+                                    << "01"
+                                    << "93.30"
+                                    << "0.00"
                                     << "2.25";
-    QTest::newRow("cashier") << "rbman" << "editjzman" << "赵收" << "5.60" << "10.01" << "0.00";
+    QTest::newRow("cashier") << "rbman"
+                             << "editjzman"
+                             << "赵收"
+                             << "5.60"
+                             << "10.01"
+                             << "0.00";
     // The whole department totals every desk's charges, as its totals grid does.
-    QTest::newRow("whole department") << "rb_All" << "" << "" << "132.23" << "10.01" << "2.25";
+    QTest::newRow("whole department") << "rb_All"
+                                      << ""
+                                      << ""
+                                      << "132.23"
+                                      << "10.01"
+                                      << "2.25";
 }
 
 void ChartsTest::incomeStatisticsChartsTheGridAndItsMonths() {
@@ -311,6 +337,70 @@ void ChartsTest::pharmacySalesChartRoundsAsTheWindowDoes() {
     QCOMPARE(byDoctor.months.last().second, byDoctor.groupsTotal());
 }
 
+void ChartsTest::incomeStatementMonthsAreItsWholeMonths_data() {
+    QTest::addColumn<QString>("screen");
+    for (const IncomeStatementScreen::Variant& v : IncomeStatementScreen::variants()) {
+        QTest::newRow(qPrintable(v.className)) << v.className;
+    }
+}
+
+void ChartsTest::incomeStatementMonthsAreItsWholeMonths() {
+    QFETCH(QString, screen);
+    test::ScreenFixture world;
+    test::insertWard(world.db());
+    const IncomeStatementScreen::Variant& variant = IncomeStatementScreen::variant(screen);
+    IncomeStatementScreen window(world.db(), variant);
+    window.show();
+    // The statement's whole: its closing line, or nothing when it has no rows.
+    const auto whole = [&](const char* start, const char* end) {
+        auto rows =
+            incomestatement::callStatement(world.db(), QString::fromLatin1(start),
+                                           QString::fromLatin1(end), variant.statement.reportType);
+        return rows->isEmpty()
+                   ? Money()
+                   : rows->money(rows->recordCount() - 1, rows->columnIndex(u"bigfee1"));
+    };
+    auto* chart = test::control<QPushButton>(&window, "chartButton");
+    setPeriod(window, QDate(2026, 3, 1), QDate(2026, 3, 2), "fromdate", "todate");
+    test::control<QPushButton>(&window, "btn_sum")->click();
+    if (whole("2026-03-01", "2026-03-02") == Money()) {
+        QVERIFY(!chart->isEnabled());
+        return;
+    }
+    QVERIFY(chart->isEnabled());
+    auto seen = watchChart(world.prompts());
+    chart->click();
+    QVERIFY(seen->has_value());
+    QCOMPARE((*seen)->groupsTotal(), whole("2026-03-01", "2026-03-02"));
+    QCOMPARE(keysOf((*seen)->months), twelveMonthsTo(QStringLiteral("2026-03")));
+    QCOMPARE((*seen)->months.last().second, whole("2026-03-01", "2026-03-31"));
+    QCOMPARE((*seen)->months[10].second, whole("2026-02-01", "2026-02-28"));
+}
+
+void ChartsTest::settledIncomeChartsItsDepartments() {
+    test::ScreenFixture world;
+    test::insertWard(world.db());
+    Tfrm_zy_shouru_totalquery screen(world.db());
+    screen.show();
+    auto* chart = test::control<QPushButton>(&screen, "chartButton");
+    QVERIFY(!chart->isEnabled());
+    setPeriod(screen, QDate(2026, 3, 1), QDate(2026, 3, 2), "fromdate", "todate");
+    test::control<QPushButton>(&screen, "BitBtn3")->click();  // every department, previewed
+    QVERIFY(chart->isEnabled());
+    auto seen = watchChart(world.prompts());
+    chart->click();
+    QVERIFY(seen->has_value());
+    ResultSet* rows = test::control<ResultGrid>(&screen, "DBGrid2")->resultModel()->result();
+    Amounts shown;
+    for (int row = 0; row < rows->recordCount(); ++row) {
+        shown.append({rows->text(row, rows->columnIndex(u"fydepa")),
+                      rows->money(row, rows->columnIndex(u"shouru_sum"))});
+    }
+    QCOMPARE(described((*seen)->groups), described(shown));
+    QCOMPARE(described((*seen)->groups), QStringLiteral("内科=22.20"));
+    QCOMPARE(described((*seen)->months.mid(10)), QStringLiteral("2026-02=0.00 2026-03=22.20"));
+}
+
 void ChartsTest::exportsWriteOnePageOrNothing_data() {
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<QString>("file");
@@ -318,10 +408,10 @@ void ChartsTest::exportsWriteOnePageOrNothing_data() {
     QTest::newRow("png") << QByteArray("chartPngButton") << "收入.png" << true;
     QTest::newRow("pdf") << QByteArray("chartPdfButton") << "收入.pdf" << true;
     QTest::newRow("png, suffix added") << QByteArray("chartPngButton") << "收入" << true;
-    QTest::newRow("png, missing folder") << QByteArray("chartPngButton") << "无此文件夹/收入.png"
-                                         << false;
-    QTest::newRow("pdf, missing folder") << QByteArray("chartPdfButton") << "无此文件夹/收入.pdf"
-                                         << false;
+    QTest::newRow("png, missing folder")
+        << QByteArray("chartPngButton") << "无此文件夹/收入.png" << false;
+    QTest::newRow("pdf, missing folder")
+        << QByteArray("chartPdfButton") << "无此文件夹/收入.pdf" << false;
 }
 
 void ChartsTest::exportsWriteOnePageOrNothing() {
@@ -351,7 +441,8 @@ void ChartsTest::exportsWriteOnePageOrNothing() {
         return;
     }
     QCOMPARE(told.icon, PromptIcon::Information);
-    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(path).fileName()});
     if (path.endsWith(QStringLiteral(".pdf"))) {
         QCOMPARE(pdfPages(path), 1);
     } else {
