@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPageLayout>
@@ -41,9 +42,10 @@ double yuan(Money m) {
     return static_cast<double>(m.raw()) / static_cast<double>(Money::kScale);
 }
 
-// A category under its bar or point: the name, and beneath it the exact amount.
+// A category under its bar or point: the name, and beneath it the exact amount (axis labels
+// are rich text, so the break is a tag).
 QString categoryText(const QString& name, Money amount) {
-    return name + u'\n' + amount.toString(2);
+    return name.toHtmlEscaped() + QStringLiteral("<br>") + amount.toString(2);
 }
 
 // The value axis from 0 to a little above the largest amount, labelled in yuan.
@@ -79,24 +81,36 @@ QChart* newChart(const QString& title) {
 QChartView* groupsView(const ChartData& data) {
     QChart* chart =
         newChart(QStringLiteral("本期各项金额（合计 %1 元）").arg(data.groupsTotal().toString(2)));
+    // Many departments or doctors lie as rows, their names on the left in full; a few stand
+    // as columns with the name over the amount beneath them.
+    const bool rows = data.groups.size() > 8;
     auto* set = new QBarSet(QStringLiteral("金额"));
     QStringList categories;
     for (const auto& g : data.groups) {
         *set << yuan(g.second);
-        categories << categoryText(g.first, g.second);
+        categories << (rows ? g.first.toHtmlEscaped() + u' ' + g.second.toString(2)
+                            : categoryText(g.first, g.second));
     }
-    auto* series = new QBarSeries;
+    if (rows) {
+        // Rows count from the bottom: reversed, the screen's first row is on top.
+        std::reverse(categories.begin(), categories.end());
+        for (int i = 0, j = static_cast<int>(set->count()) - 1; i < j; ++i, --j) {
+            const qreal top = set->at(i);
+            set->replace(i, set->at(j));
+            set->replace(j, top);
+        }
+    }
+    QAbstractBarSeries* series = rows ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
+                                      : static_cast<QAbstractBarSeries*>(new QBarSeries);
     series->append(set);
     chart->addSeries(series);
     auto* names = new QBarCategoryAxis;
     names->append(categories);
-    if (categories.size() > 6) {
-        names->setLabelsAngle(-45);  // many departments or doctors
-    }
-    chart->addAxis(names, Qt::AlignBottom);
+    names->setTruncateLabels(false);
+    chart->addAxis(names, rows ? Qt::AlignLeft : Qt::AlignBottom);
     series->attachAxis(names);
     QValueAxis* amounts = amountAxis(data.groups);
-    chart->addAxis(amounts, Qt::AlignLeft);
+    chart->addAxis(amounts, rows ? Qt::AlignBottom : Qt::AlignLeft);
     series->attachAxis(amounts);
     auto* view = new QChartView(chart);
     view->setObjectName(QStringLiteral("groupsChart"));
@@ -120,8 +134,7 @@ QChartView* monthsView(const ChartData& data) {
     chart->addSeries(points);
     auto* months = new QBarCategoryAxis;
     months->append(categories);
-    // Twelve months with their amounts do not fit side by side.
-    months->setLabelsAngle(-45);
+    months->setTruncateLabels(false);
     chart->addAxis(months, Qt::AlignBottom);
     QValueAxis* amounts = amountAxis(data.months);
     chart->addAxis(amounts, Qt::AlignLeft);

@@ -11,6 +11,7 @@
 #include "inpatient/incomestatement_sql.h"
 #include "inpatient/settledincome.h"
 #include "outpatient/costtotal.h"
+#include "outpatient/doctorincome.h"
 #include "outpatient/outpatientcrosstab.h"
 #include "outpatient/outpatientcrosstab_sql.h"
 #include "pharmacy/pharmacysales.h"
@@ -158,6 +159,7 @@ class ChartsTest : public QObject {
     }
     void incomeStatisticsChartsTheGridAndItsMonths_data();
     void incomeStatisticsChartsTheGridAndItsMonths();
+    void doctorSummaryChartsItsDoctors();
     void crossTableChartsItsRowsAndMonths();
     void pharmacySalesChartRoundsAsTheWindowDoes();
     void incomeStatementMonthsAreItsWholeMonths_data();
@@ -254,6 +256,35 @@ void ChartsTest::incomeStatisticsChartsTheGridAndItsMonths() {
     QCOMPARE((*seen)->months.last().second.toString(2), march);
     QCOMPARE((*seen)->groupsTotal().toString(2), march);
     QCOMPARE(described((*seen)->groups), totalsGridText(screen));
+}
+
+void ChartsTest::doctorSummaryChartsItsDoctors() {
+    test::ScreenFixture world;
+    test::insertOutpatientCharges(world.db());
+    insertEarlierCharges(world.db());
+    Tfrmmz_query_cost_doctor screen(world.db());
+    screen.show();
+    auto* chart = test::control<QPushButton>(&screen, "chartButton");
+    QVERIFY(!chart->isEnabled());
+    const auto summary = [&](QDate start, QDate end) -> ChartData {
+        setPeriod(screen, start, end, "DateTimePicker1", "DateTimePicker2");
+        test::control<QPushButton>(&screen, "SpeedButton1")->click();  // the offer to print: no
+        auto seen = watchChart(world.prompts());
+        chart->click();
+        return seen->value_or(ChartData{});
+    };
+    const ChartData two = summary(QDate(2026, 3, 1), QDate(2026, 3, 2));
+    ResultSet* rows = test::control<ResultGrid>(&screen, "DBGrid2")->resultModel()->result();
+    QCOMPARE(two.groups.size(), rows->recordCount());
+    for (int row = 0; row < rows->recordCount(); ++row) {
+        QVERIFY(two.groups[row].first.startsWith(rows->text(row, rows->columnIndex(u"fydoctor"))));
+        QCOMPARE(two.groups[row].second, rows->money(row, rows->columnIndex(u"doctorsum")));
+    }
+    QCOMPARE(two.groupsTotal().toString(2), QStringLiteral("131.23"));
+    QCOMPARE(described(two.months.mid(9)),
+             QStringLiteral("2026-01=10.01 2026-02=0.00 2026-03=132.23"));
+    const ChartData march = summary(QDate(2026, 3, 1), QDate(2026, 3, 31));
+    QCOMPARE(march.groupsTotal(), march.months.last().second);
 }
 
 void ChartsTest::crossTableChartsItsRowsAndMonths() {
