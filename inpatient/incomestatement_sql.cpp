@@ -104,8 +104,9 @@ orbista::Statement monthTotals(const QString& type, const QString& endDay) {
               outdate + QStringLiteral(">=:f and ") + outdate +
               QStringLiteral("<=:t) d where c.code = d.code");
         if (type == u"3") {
-            sql += QStringLiteral(" and ") + monthOf(QStringLiteral("c.fydate")) +
-                   QStringLiteral("<d.month");
+            // A day before its month: "2026-02-28" sorts before "2026-03", "2026-03-05" after
+            // it. The day expression is the one the statement already compares.
+            sql += QStringLiteral(" and ") + fydate + QStringLiteral("<d.month");
         }
         sql += QStringLiteral(" group by d.month order by month");
     } else {
