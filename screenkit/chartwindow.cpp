@@ -345,7 +345,7 @@ void ChartWindow::exportAs(const QString& kind, const QString& filter) {
                           caption, PromptIcon::Information, PromptButtons::Ok);
 }
 
-void ChartWindow::record(const QString& output) const {
+void ChartWindow::record(const QString& output) {
     report::PrintRecord r;
     r.operatorName = Session::current().operatorName;
     QWidget* screen = parentWidget() ? parentWidget()->window() : nullptr;
@@ -361,8 +361,8 @@ void ChartWindow::record(const QString& output) const {
     r.grandTotal = data_.groupsTotal().toString(2);
     r.output = output;
     if (const QString unrecorded = report::appendPrintRecord(r); !unrecorded.isEmpty()) {
-        prompter().messageBox(const_cast<ChartWindow*>(this), unrecorded, QStringLiteral("图表"),
-                              PromptIcon::Warning, PromptButtons::Ok);
+        prompter().messageBox(this, unrecorded, QStringLiteral("图表"), PromptIcon::Warning,
+                              PromptButtons::Ok);
     }
 }
 

@@ -36,7 +36,7 @@ class ChartWindow : public QDialog {
     // Draws the page on a PDF writer or a printer, fitted inside its margins.
     void paintPage(QPainter& painter, QPagedPaintDevice& device) const;
     void exportAs(const QString& kind, const QString& filter);
-    void record(const QString& output) const;
+    void record(const QString& output);
 
     ChartData data_;
 };
