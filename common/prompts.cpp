@@ -79,6 +79,10 @@ void Prompter::lines(QWidget* parent, LinesSession& session) {
     activateAgain(parent);
 }
 
+void Prompter::chart(QWidget* parent, ChartSession& session) {
+    showChart(parent, session);
+}
+
 std::optional<QString> Prompter::openFile(QWidget* parent, const QString& title,
                                           const QString& filter) {
     return showOpenFile(parent, title, filter);
@@ -175,6 +179,10 @@ void DialogPrompter::showLines(QWidget* parent, LinesSession& session) {
     session.showBlocking(parent);
 }
 
+void DialogPrompter::showChart(QWidget* parent, ChartSession& session) {
+    session.showBlocking(parent);
+}
+
 std::optional<QString> DialogPrompter::showOpenFile(QWidget* parent, const QString& title,
                                                     const QString& filter) {
     const QString path = QFileDialog::getOpenFileName(parent, title, QDir::homePath(), filter);
@@ -265,6 +273,17 @@ void ScriptedPrompter::showPreview(QWidget* parent, PreviewSession& session) {
 void ScriptedPrompter::showLines(QWidget*, LinesSession& session) {
     records_.append({QStringLiteral("lines"), session.summary(), session.title(), PromptIcon::None,
                      PromptButtons::Ok, session.rowCount()});
+}
+
+void ScriptedPrompter::showChart(QWidget*, ChartSession& session) {
+    records_.append({QStringLiteral("chart"), session.title(), session.title(), PromptIcon::None,
+                     PromptButtons::Ok, session.groupCount()});
+    if (charts_.empty()) {
+        return;
+    }
+    ChartAction action = std::move(charts_.front());
+    charts_.pop_front();
+    action(session);
 }
 
 std::optional<QString> ScriptedPrompter::showSaveFile(QWidget*, const QString& title,

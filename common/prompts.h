@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -40,6 +41,19 @@ class LinesSession {
     virtual void showBlocking(QWidget* parent) = 0;
 };
 
+// A chart window as the prompts see it: shown in a blocking window for real, or handed to a
+// test's queued action, which may press its buttons before it closes.
+class ChartSession {
+  public:
+    virtual ~ChartSession() = default;
+    virtual QString title() const = 0;
+    virtual int groupCount() const = 0;
+    // The window itself, built but not shown, for a test to find its controls in.
+    virtual QWidget* window() = 0;
+    // Shows the window and returns when the operator closes it.
+    virtual void showBlocking(QWidget* parent) = 0;
+};
+
 // A window whose activation handler runs again when a window of ours that it opened closes:
 // a simple message, an input box or a report preview. An application message box and an
 // error box do not count. The prompter applies this rule, so no screen re-activates by hand.
@@ -67,6 +81,9 @@ class Prompter {
     void preview(QWidget* parent, PreviewSession& session);
     // The lines behind a figure the operator drilled into.
     void lines(QWidget* parent, LinesSession& session);
+    // A chart window (图表). The screen is not activated again when it closes: its period
+    // stays as the clerk ran it.
+    void chart(QWidget* parent, ChartSession& session);
     // A file dialog choosing an existing file (`filter` as Qt's file dialogs take it); nullopt
     // when cancelled.
     std::optional<QString> openFile(QWidget* parent, const QString& title, const QString& filter);
@@ -83,6 +100,7 @@ class Prompter {
     virtual void showErrorBox(QWidget* parent, const QString& text) = 0;
     virtual void showPreview(QWidget* parent, PreviewSession& session) = 0;
     virtual void showLines(QWidget* parent, LinesSession& session) = 0;
+    virtual void showChart(QWidget* parent, ChartSession& session) = 0;
     virtual std::optional<QString> showOpenFile(QWidget* parent, const QString& title,
                                                 const QString& filter) = 0;
     virtual std::optional<QString> showSaveFile(QWidget* parent, const QString& title,
@@ -105,6 +123,7 @@ class DialogPrompter : public Prompter {
     void showErrorBox(QWidget* parent, const QString& text) override;
     void showPreview(QWidget* parent, PreviewSession& session) override;
     void showLines(QWidget* parent, LinesSession& session) override;
+    void showChart(QWidget* parent, ChartSession& session) override;
     std::optional<QString> showOpenFile(QWidget* parent, const QString& title,
                                         const QString& filter) override;
     std::optional<QString> showSaveFile(QWidget* parent, const QString& title,
@@ -117,14 +136,16 @@ class ScriptedPrompter : public Prompter {
   public:
     enum class PreviewAction { Close, Print };
     struct Record {
-        // "message", "simple", "input", "error", "preview", "lines", "file", "save"
+        // "message", "simple", "input", "error", "preview", "lines", "chart", "file", "save"
         QString kind;
         QString text;  // for a file dialog, its filter
         QString title;
         PromptIcon icon = PromptIcon::None;
         PromptButtons buttons = PromptButtons::Ok;
-        int pages = 0;  // previews; the rows of a lines window
+        int pages = 0;  // previews; the rows of a lines window; the bars of a chart
     };
+    // What a test does with a chart window before it closes.
+    using ChartAction = std::function<void(ChartSession&)>;
 
     ScriptedPrompter();            // installs itself
     ~ScriptedPrompter() override;  // restores the real dialogs
@@ -133,6 +154,7 @@ class ScriptedPrompter : public Prompter {
     void answerInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
     void answerPreview(PreviewAction a) { previews_.push_back(a); }
     void answerFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
+    void answerChart(ChartAction action) { charts_.push_back(std::move(action)); }
 
     const QList<Record>& records() const { return records_; }
     QStringList texts() const;
@@ -151,6 +173,8 @@ class ScriptedPrompter : public Prompter {
     void showPreview(QWidget* parent, PreviewSession& session) override;
     // Recorded with the summary as its text; the window is not shown.
     void showLines(QWidget* parent, LinesSession& session) override;
+    // Runs the next queued chart action, if any, then closes the window.
+    void showChart(QWidget* parent, ChartSession& session) override;
     std::optional<QString> showOpenFile(QWidget* parent, const QString& title,
                                         const QString& filter) override;
     // Answered from the same queue as the open dialogs (answerFile).
@@ -162,6 +186,7 @@ class ScriptedPrompter : public Prompter {
     std::deque<std::optional<QString>> inputs_;
     std::deque<PreviewAction> previews_;
     std::deque<std::optional<QString>> files_;
+    std::deque<ChartAction> charts_;
     QList<Record> records_;
 };
 

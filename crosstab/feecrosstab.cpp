@@ -1,5 +1,6 @@
 #include "crosstab/feecrosstab.h"
 
+#include "db/database.h"
 #include "db/resultset.h"
 #include "report/report.h"
 
@@ -123,6 +124,16 @@ Drill drillOf(const Source& source) {
         return cellsOf(source.columnNames(db, period.startDay, period.endDay));
     };
     return drill;
+}
+
+ChartData chartOf(Database& db, const Source& source, const QString& startDay,
+                  const QString& endDay, ResultSet& rows) {
+    ChartData chart;
+    chart.title = QStringLiteral("%1 %2 至 %3").arg(source.reportName, startDay, endDay);
+    chart.groups = groupsOf(rows, rows.columnIndex(source.keyColumn), rows.columnIndex(u"total"));
+    auto months = db.query(source.monthTotals(endDay));
+    chart.months = monthTotals(TwelveMonths::ending(endDay), *months);
+    return chart;
 }
 
 QList<Printout> printouts(const Source& source) {

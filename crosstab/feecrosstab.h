@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/chartdata.h"
 #include "report/reportkit.h"
 #include "screenkit/screenregistry.h"
 
@@ -41,6 +42,9 @@ struct Source {
                             const QVariantMap& group)>
         cellLines;
     QString linesAmount;  // the lines' amount column
+    // The rows' amounts summed by month, twelve months ending with the month of the end day
+    // ("month", "amount"), for the chart.
+    std::function<Statement(const QString&)> monthTotals;
 };
 
 // A cell's picking values from its column: "nameK" gives the k-th fee name, "total" none
@@ -64,6 +68,11 @@ void fillReport(report::ReportLayout& layout, const Source& source, const PrintT
 // for printing.
 void prepareReport(Database& db, report::ReportLayout& layout, const Source& source,
                    const report::PrintContext& context, const ResultSet& rows);
+
+// The chart of a cross table's rows: one bar per row (its heading and "total") and the
+// source's twelve months ending with the month of `endDay`.
+ChartData chartOf(Database& db, const Source& source, const QString& startDay,
+                  const QString& endDay, ResultSet& rows);
 
 // "QuickRep1" of a cross table, from start and end.
 QList<Printout> printouts(const Source& source);

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "report/report.h"
+#include "screenkit/chartwindow.h"
 #include "screenkit/drilldown.h"
 #include "screenkit/formkit.h"
 #include "screenkit/printjob.h"
@@ -17,12 +18,15 @@ FeeCrossTabScreen::FeeCrossTabScreen(Database& db, const Variant& variant, QWidg
     auto [DateTimePicker3, DateTimePicker4] = kit.dateRange("DateTimePicker3", "DateTimePicker4");
     QPushButton* queryButton = kit.button("queryButton", QStringLiteral("查询(&Q)"));
     BitBtn1 = kit.button("BitBtn1", QStringLiteral("预览(&P)"));
+    chartButton_ = kit.button("chartButton", QStringLiteral("图表"));
+    chartButton_->setEnabled(false);  // until a statistics run found rows
     QPushButton* BitBtn2 = kit.button("BitBtn2", QStringLiteral("退出(&E)"));
     crossGrid_ = kit.grid("crossGrid", 860, 360);
     auto* page = new QVBoxLayout(this);
     page->addWidget(
         kit.box(QStringLiteral("统计时间性"), {DateTimePicker3, DateTimePicker4}, "GroupBox1"));
-    page->addLayout(FormKit::row({RowItem::stretch(), queryButton, BitBtn1, BitBtn2}));
+    page->addLayout(
+        FormKit::row({RowItem::stretch(), queryButton, BitBtn1, chartButton_, BitBtn2}));
     page->addWidget(crossGrid_, 1);
 
     feecrosstab::buildReport(QuickRep1_);
@@ -39,6 +43,7 @@ FeeCrossTabScreen::FeeCrossTabScreen(Database& db, const Variant& variant, QWidg
                [this] { return feecrosstab::cellsOf(feeNames_); }});
     connect(queryButton, &QPushButton::clicked, this, [this] { queryClick(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(chartButton_, &QPushButton::clicked, this, [this] { chartButtonClick(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -81,6 +86,7 @@ bool FeeCrossTabScreen::runStatistics(const report::PrintContext& context) {
     crossGrid_->unbind();
     feeNames_.clear();
     startDay_.clear();
+    chartButton_->setEnabled(false);
     if (adp1.reset(source_.rows(db_, context.startDay, context.endDay)).isEmpty()) {
         simpleMessage(QStringLiteral("时间段内无费用发生!"));
         return false;
@@ -99,6 +105,7 @@ bool FeeCrossTabScreen::runStatistics(const report::PrintContext& context) {
     feeNames_ = names;
     startDay_ = context.startDay;
     endDay_ = context.endDay;
+    chartButton_->setEnabled(true);
     return true;
 }
 
@@ -114,6 +121,15 @@ void FeeCrossTabScreen::previewStatistics() {
     session.document();
     BitBtn1->unsetCursor();
     preview(session);
+}
+
+void FeeCrossTabScreen::chartButtonClick() {
+    if (!adp1 || adp1->isEmpty()) {
+        return;
+    }
+    guarded([this] {
+        showChart(this, feecrosstab::chartOf(db_, source_, startDay_, endDay_, *adp1.get()));
+    });
 }
 
 }  // namespace orbista

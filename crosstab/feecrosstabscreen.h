@@ -30,8 +30,9 @@ class FeeCrossTabScreen : public QueryScreen {
     ~FeeCrossTabScreen() override;
 
     void FormActivate() override;
-    void BitBtn1Click();  // "预览(&P)"
-    void queryClick();    // "查询(&Q)": the rows in the grid, no preview
+    void BitBtn1Click();      // "预览(&P)"
+    void queryClick();        // "查询(&Q)": the rows in the grid, no preview
+    void chartButtonClick();  // 图表 of the last statistics
 
     report::ReportLayout& QuickRep1() { return QuickRep1_; }
 
@@ -45,6 +46,7 @@ class FeeCrossTabScreen : public QueryScreen {
     feecrosstab::Source source_;
     QPushButton* BitBtn1 = nullptr;
     ResultGrid* crossGrid_ = nullptr;
+    QPushButton* chartButton_ = nullptr;
     report::ReportLayout QuickRep1_;
     BoundResult adp1;
     // The period and fee names of the rows shown: a cell's lines are of them.

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "inpatient/incomestatement_sql.h"
 #include "report/report.h"
+#include "screenkit/chartwindow.h"
 
 #include <QPushButton>
 
@@ -55,6 +56,7 @@ IncomeStatementScreen::IncomeStatementScreen(Database& db, const Variant& varian
     connect(ui_.countButton, &QPushButton::clicked, this, [this] { btn_sumClick(); });
     connect(ui_.previewButton, &QPushButton::clicked, this, [this] { btn_previewClick(); });
     connect(ui_.printButton, &QPushButton::clicked, this, [this] { btn_printClick(); });
+    connect(ui_.chartButton, &QPushButton::clicked, this, [this] { chartButtonClick(); });
     connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -71,6 +73,8 @@ void IncomeStatementScreen::setOutputs(bool on) {
 void IncomeStatementScreen::btn_sumClick() {
     adp_zytongji_rep.clear();
     setOutputs(false);
+    charted_.reset();
+    ui_.chartButton->setEnabled(false);
     guarded(
         [this] {
             incomestatement::Outcome outcome =
@@ -82,6 +86,8 @@ void IncomeStatementScreen::btn_sumClick() {
                 return;
             }
             setOutputs(true);
+            charted_ = incomestatement::Filter{startDay(), endDay(), variant_.statement.reportType};
+            ui_.chartButton->setEnabled(true);
             incomestatement::setAmountFormat(QuickRep1_, outcome.retflag);
         },
         true);
@@ -117,6 +123,16 @@ void IncomeStatementScreen::btn_printClick() {
         report::printReport(this, QuickRep1_);
     });
     setOutputs(false);
+}
+
+void IncomeStatementScreen::chartButtonClick() {
+    if (!charted_ || !adp_zytongji_rep) {
+        return;
+    }
+    guarded([this] {
+        showChart(this, incomestatement::chartOf(db_, *charted_, variant_.statement.reportName,
+                                                 *adp_zytongji_rep.get()));
+    });
 }
 
 }  // namespace orbista

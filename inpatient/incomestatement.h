@@ -1,9 +1,12 @@
 #pragma once
 
 #include "inpatient/incomestatement_reports.h"
+#include "inpatient/incomestatement_sql.h"
 #include "report/reportlayout.h"
 #include "screenkit/boundresult.h"
 #include "screenkit/queryscreen.h"
+
+#include <optional>
 
 class QPushButton;
 
@@ -33,6 +36,7 @@ class IncomeStatementScreen : public QueryScreen {
     void btn_sumClick();      // the statistics
     void btn_previewClick();  // previews, then preview and print need a new run
     void btn_printClick();    // prints directly, the same
+    void chartButtonClick();  // 图表 of the last statistics
 
     report::ReportLayout& QuickRep1() { return QuickRep1_; }
 
@@ -43,6 +47,7 @@ class IncomeStatementScreen : public QueryScreen {
         QPushButton* countButton;
         QPushButton* previewButton;
         QPushButton* printButton;
+        QPushButton* chartButton;
         QPushButton* closeButton;
     };
     Ui buildForm();
@@ -54,6 +59,8 @@ class IncomeStatementScreen : public QueryScreen {
     const Ui ui_;
     report::ReportLayout QuickRep1_;
     BoundResult adp_zytongji_rep;
+    // The period of the rows adp_zytongji_rep holds, once a run found some.
+    std::optional<incomestatement::Filter> charted_;
 };
 
 }  // namespace orbista

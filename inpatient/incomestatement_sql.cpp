@@ -1,7 +1,9 @@
 #include "inpatient/incomestatement_sql.h"
 
+#include "db/chartdata.h"
 #include "db/database.h"
 #include "db/dayrange.h"
+#include "db/resultset.h"
 #include "db/storedprocedures.h"
 
 namespace orbista::incomestatement {
@@ -85,6 +87,67 @@ Statement categorySums(const QString& from, const QString& to, const QString& ty
 
 }  // namespace
 
+orbista::Statement monthTotals(const QString& type, const QString& endDay) {
+    const TwelveMonths span = TwelveMonths::ending(endDay);
+    const QString fydate = convertedDay(QStringLiteral("c.fydate"), DayForm::char20());
+    const QString outdate = convertedDay(QStringLiteral("o.outdate"), DayForm::char20());
+    const QString fee = QStringLiteral("sum(isnull(c.fyprice,0)*isnull(c.fynum,0)) as amount ");
+    QString sql;
+    if (type == u"2" || type == u"3") {
+        // Each patient once a month of discharge, however many times the stay was closed.
+        const QString month = monthOf(QStringLiteral("o.outdate"));
+        sql = QStringLiteral("select d.month as month,") + fee +
+              QStringLiteral("from zy_cost c, (select distinct o.code as code,") + month +
+              QStringLiteral(
+                  " as month from zy_out o, zy_in i where i.code = o.code and "
+                  "i.in_out = '出院' and ") +
+              outdate + QStringLiteral(">=:f and ") + outdate +
+              QStringLiteral("<=:t) d where c.code = d.code");
+        if (type == u"3") {
+            // A day before its month: "2026-02-28" sorts before "2026-03", "2026-03-05" after
+            // it. The day expression is the one the statement already compares.
+            sql += QStringLiteral(" and ") + fydate + QStringLiteral("<d.month");
+        }
+        sql += QStringLiteral(" group by d.month order by month");
+    } else {
+        const QString month = monthOf(QStringLiteral("c.fydate"));
+        sql = QStringLiteral("select ") + month + QStringLiteral(" as month,") + fee +
+              QStringLiteral("from zy_cost c where ") + fydate + QStringLiteral(">=:f and ") +
+              fydate + QStringLiteral("<=:t");
+        if (type == u"1") {
+            sql += QStringLiteral(
+                " and c.code in (select i.code from zy_in i where i.in_out = '在院')");
+        }
+        sql += QStringLiteral(" group by ") + month + QStringLiteral(" order by month");
+    }
+    return {sql, {{QStringLiteral(":f"), span.firstDay}, {QStringLiteral(":t"), span.lastDay}}};
+}
+
+ChartData chartOf(Database& db, const Filter& filter, const QString& title, ResultSet& rows) {
+    ChartData chart;
+    chart.title = QStringLiteral("%1 %2 至 %3").arg(title, filter.startDay, filter.endDay);
+    const int n = rows.recordCount();
+    for (int row = 0; row < n; ++row) {
+        // The closing line: the whole, and "共N项" in its remark.
+        if (rows.text(row, rows.columnIndex(u"memo")).startsWith(u'共')) {
+            continue;
+        }
+        for (const auto& [name, amount] :
+             {std::pair{u"bigtype1", u"bigfee1"}, std::pair{u"bigtype2", u"bigfee2"}}) {
+            const int at = rows.columnIndex(name);
+            if (rows.isNull(row, at)) {
+                continue;
+            }
+            const int fee = rows.columnIndex(amount);
+            chart.groups.append(
+                {rows.text(row, at), rows.isNull(row, fee) ? Money() : rows.money(row, fee)});
+        }
+    }
+    auto months = db.query(monthTotals(filter.reportType, filter.endDay));
+    chart.months = orbista::monthTotals(TwelveMonths::ending(filter.endDay), *months);
+    return chart;
+}
+
 std::unique_ptr<ResultSet> callStatement(Database& db, const QString& fromDay, const QString& toDay,
                                          const QString& reportType, QString* retflag) {
     ProcedureCall call(QStringLiteral("pr_zybr_shouru_rep"));
@@ -116,7 +179,8 @@ QueryUnit queryUnit() {
             [] {
                 QStringList texts;
                 for (const char* type : {"0", "1", "2", "3"}) {
-                    texts << categorySums({}, {}, QString::fromLatin1(type)).sql;
+                    texts << categorySums({}, {}, QString::fromLatin1(type)).sql
+                          << monthTotals(QString::fromLatin1(type), {}).sql;
                 }
                 return texts;
             },

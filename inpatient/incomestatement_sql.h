@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/chartdata.h"
 #include "db/queryfilter.h"
 #include "db/queryunit.h"
 
@@ -46,6 +47,16 @@ struct Outcome {
     QString retflag;
 };
 Outcome run(Database& db, const Filter& filter);
+
+// What the statement of `reportType` adds up, summed by month over the twelve months ending
+// with the month of `endDay`: "month", "amount". Fees by the month they arose ("0", "1": of
+// the patients in hospital), or by the month their patients were discharged ("2"; "3": the
+// fees that arose before that month), so a month's amount is the statement's whole for that
+// month.
+orbista::Statement monthTotals(const QString& reportType, const QString& endDay);
+// The chart of a statement's rows: one bar per fee category (the closing "合计" line left
+// out) and the twelve months of monthTotals().
+ChartData chartOf(Database& db, const Filter& filter, const QString& title, ResultSet& rows);
 
 QueryUnit queryUnit();
 

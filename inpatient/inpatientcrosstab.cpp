@@ -20,7 +20,8 @@ feecrosstab::Source sourceOf(inpatientcrosstab::By by) {
             [by](const QString& start, const QString& end, const QVariantMap& group) {
                 return inpatientcrosstab::cellLines(by, start, end, group);
             },
-            QStringLiteral("amount")};
+            QStringLiteral("amount"),
+            inpatientcrosstab::monthTotals};
 }
 
 }  // namespace

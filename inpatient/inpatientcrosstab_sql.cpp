@@ -1,5 +1,6 @@
 #include "inpatient/inpatientcrosstab_sql.h"
 
+#include "db/chartdata.h"
 #include "db/crosstab.h"
 #include "db/database.h"
 #include "db/dayrange.h"
@@ -80,6 +81,17 @@ QStringList categories(Database& db, const QString& startDay, const QString& end
     return types;
 }
 
+Statement monthTotals(const QString& endDay) {
+    const TwelveMonths span = TwelveMonths::ending(endDay);
+    const QString month = monthOf(QStringLiteral("jzdate"));
+    return QStringLiteral("select ") + month +
+           QStringLiteral(
+               " as month,sum(isnull(fyprice,0)*isnull(fynum,0)) as amount from zy_cost where ") +
+           dayRange(QStringLiteral("jzdate"), span.firstDay, span.lastDay,
+                    DayForm::char20().inParentheses()) +
+           QStringLiteral(" group by ") + month + QStringLiteral(" order by month");
+}
+
 QueryUnit queryUnit() {
     QList<StoredProcedure> procedures;
     for (By by : {By::Department, By::Doctor}) {
@@ -87,8 +99,10 @@ QueryUnit queryUnit() {
                                           crossTabOfNumberedRows));
     }
     return {QStringLiteral("unit_zybm_total"),
-            [] { return QStringList{categoriesStatement({}, {}).sql}; }, procedures,
-            categoriesStatement};
+            [] {
+                return QStringList{categoriesStatement({}, {}).sql, monthTotals({}).sql};
+            },
+            procedures, categoriesStatement};
 }
 
 }  // namespace orbista::inpatientcrosstab

@@ -24,6 +24,10 @@ Statement categoriesStatement(const QString& startDay, const QString& endDay);
 // doctor (its heading column in the group) and category ("name"; absent: every category).
 Statement cellLines(By by, const QString& startDay, const QString& endDay,
                     const QVariantMap& group);
+// The amounts the procedures add up (fyprice times fynum of the lines settled, by jzdate),
+// summed by month over the twelve months ending with the month of `endDay`: "month"
+// ("yyyy-mm"), "amount".
+Statement monthTotals(const QString& endDay);
 
 QueryUnit queryUnit();
 

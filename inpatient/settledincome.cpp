@@ -5,6 +5,7 @@
 #include "inpatient/settledincome_reports.h"
 #include "report/report.h"
 #include "screenkit/drilldown.h"
+#include "screenkit/chartwindow.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -65,6 +66,7 @@ Tfrm_zy_shouru_totalquery::Tfrm_zy_shouru_totalquery(Database& db, QWidget* owne
     drillFromPrintout(*this, QuickRep1_, db_, lines);
     connect(ui_.queryButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(ui_.totalButton, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(ui_.chartButton, &QPushButton::clicked, this, [this] { chartButtonClick(); });
     connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -140,6 +142,8 @@ void Tfrm_zy_shouru_totalquery::run(const std::optional<QString>& department) {
         return;
     }
     totalled_ = filter;
+    charted_ = filter;
+    ui_.chartButton->setEnabled(true);
     if (!department) {
         guarded([&] {
             settledincome::fillIncomeStatement(QuickRep1_, filter.startDay, filter.endDay);
@@ -147,6 +151,15 @@ void Tfrm_zy_shouru_totalquery::run(const std::optional<QString>& department) {
             report::previewReport(this, QuickRep1_);
         });
     }
+}
+
+void Tfrm_zy_shouru_totalquery::chartButtonClick() {
+    if (!charted_ || !adq_shouru_total) {
+        return;
+    }
+    guarded([this] {
+        showChart(this, settledincome::chartOf(db_, *charted_, *adq_shouru_total.get()));
+    });
 }
 
 }  // namespace orbista

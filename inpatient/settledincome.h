@@ -23,8 +23,9 @@ class Tfrm_zy_shouru_totalquery : public QueryScreen {
     explicit Tfrm_zy_shouru_totalquery(Database& db, QWidget* owner = nullptr);
 
     void FormActivate() override;
-    void BitBtn1Click();  // "查询(&Q)": one department
-    void BitBtn3Click();  // "总计(&T)": every department, previewed
+    void BitBtn1Click();      // "查询(&Q)": one department
+    void BitBtn3Click();      // "总计(&T)": every department, previewed
+    void chartButtonClick();  // 图表 of the last run
 
     report::ReportLayout& QuickRep1() { return QuickRep1_; }
 
@@ -35,6 +36,7 @@ class Tfrm_zy_shouru_totalquery : public QueryScreen {
         QComboBox* department;
         QPushButton* queryButton;
         QPushButton* totalButton;
+        QPushButton* chartButton;
         QPushButton* closeButton;
         ResultGrid* linesGrid;
         ResultGrid* classesGrid;
@@ -53,6 +55,8 @@ class Tfrm_zy_shouru_totalquery : public QueryScreen {
     report::ReportLayout QuickRep1_;
     BoundResult adq_fydetail;
     BoundResult adq_shouru_total;
+    // What the totals of adq_shouru_total cover, once a run found some.
+    std::optional<settledincome::Filter> charted_;
 };
 
 }  // namespace orbista

@@ -19,12 +19,14 @@ Tfrm_zy_shouru_totalquery::Ui Tfrm_zy_shouru_totalquery::buildForm() {
     ui.linesGrid = kit.grid("DBGrid1", 520, 360);
     ui.linesGrid->setToolTip(QStringLiteral("费用明细"));
     ui.classesGrid = kit.grid("DBGrid2", 220, 360);
+    ui.chartButton = kit.button("chartButton", QStringLiteral("图表"));
+    ui.chartButton->setEnabled(false);  // until a run found settled income
     ui.classesGrid->setToolTip(QStringLiteral("部门费用大类统计"));
 
     auto* page = new QVBoxLayout(this);
-    page->addLayout(
-        FormKit::row({u"统计时间：", ui.startDate, u"---", ui.endDate, u"部门:", ui.department,
-                      RowItem::stretch(), ui.queryButton, ui.totalButton, ui.closeButton}));
+    page->addLayout(FormKit::row({u"统计时间：", ui.startDate, u"---", ui.endDate, u"部门:",
+                                  ui.department, RowItem::stretch(), ui.queryButton, ui.totalButton,
+                                  ui.chartButton, ui.closeButton}));
     page->addLayout(FormKit::row({ui.linesGrid, ui.classesGrid}), 1);
     resize(771, 526);
     return ui;

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/dayrange.h"
+#include "db/resultset.h"
 
 namespace orbista::settledincome {
 
@@ -53,6 +54,35 @@ Statement departmentsByCode() {
     return {QStringLiteral("select code,name from data_depa order by code"), {}};
 }
 
+Statement monthTotals(const Filter& filter) {
+    const TwelveMonths span = TwelveMonths::ending(filter.endDay);
+    const QString month = monthOf(QStringLiteral("jzdate"));
+    Statement s{QStringLiteral("select ") + month +
+                    QStringLiteral(" as month,sum(isnull(fynum,0)*isnull(fyprice,0)) as amount "
+                                   "from zy_cost where fystatus='已结'"),
+                {}};
+    if (filter.department) {
+        s += Statement{QStringLiteral(" and fydepa=:b0"),
+                       {{QStringLiteral(":b0"), *filter.department}}};
+    }
+    return s +
+           settlementDays(QStringLiteral(" and "), QStringLiteral(":b1"), QStringLiteral(":b2"),
+                          span.firstDay, span.lastDay) +
+           QStringLiteral(" group by ") + month + QStringLiteral(" order by month");
+}
+
+ChartData chartOf(Database& db, const Filter& filter, ResultSet& totals) {
+    ChartData chart;
+    chart.title = QStringLiteral("住院收入统计 %1%2 至 %3")
+                      .arg(filter.department ? *filter.department + u' ' : QString(),
+                           filter.startDay, filter.endDay);
+    chart.groups =
+        groupsOf(totals, totals.columnIndex(u"fydepa"), totals.columnIndex(u"shouru_sum"));
+    auto months = db.query(monthTotals(filter));
+    chart.months = monthTotals(TwelveMonths::ending(filter.endDay), *months);
+    return chart;
+}
+
 const FilterTable<Filter>& Filter::table() {
     static const FilterTable<Filter> table(periodFields(&Filter::startDay, &Filter::endDay));
     return table;
@@ -102,7 +132,8 @@ QueryUnit queryUnit() {
                 for (const auto& department :
                      {std::optional<QString>(QString()), std::optional<QString>()}) {
                     texts << settledLines(department, {}, {}).sql
-                          << incomeByDepartment(department, {}, {}).sql;
+                          << incomeByDepartment(department, {}, {}).sql
+                          << monthTotals({department, {}, {}}).sql;
                 }
                 return texts << departmentsByCode().sql;
             },

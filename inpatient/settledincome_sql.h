@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/drill.h"
+#include "db/chartdata.h"
 #include "db/queryfilter.h"
 #include "db/queryunit.h"
 
@@ -48,6 +49,13 @@ Outcome run(Database& db, const Filter& filter, Step* reached = nullptr);
 // (fynum × fyprice).
 DrillFigure departmentFigure();
 Statement departmentLines(const Filter& filter, const QVariantMap& group);
+// The settled income incomeByDepartment() adds up (one department's or all), summed by month of
+// the settlement day over the twelve months ending with the filter's last month: "month",
+// "amount".
+Statement monthTotals(const Filter& filter);
+// The chart of a run: one bar per department of `totals` (the income per department the
+// screen lists) and the twelve months of monthTotals().
+ChartData chartOf(Database& db, const Filter& filter, ResultSet& totals);
 
 QueryUnit queryUnit();
 

@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "report/report.h"
 #include "screenkit/drilldown.h"
+#include "screenkit/chartwindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -63,6 +64,7 @@ Tfrmmz_query_cost_total::Tfrmmz_query_cost_total(Database& db, QWidget* owner)
     runOnEnter(ui_.doctorList, ui_.queryButton);
     connect(ui_.queryButton, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(ui_.printButton, &QPushButton::clicked, this, [this] { bitbtnprintClick(); });
+    connect(ui_.chartButton, &QPushButton::clicked, this, [this] { chartButtonClick(); });
     connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -158,7 +160,15 @@ void Tfrmmz_query_cost_total::runQuery() {
     ADOQuerytotal.reset(std::move(done.table));
     statisticsTotal_ = done.total;
     refilled_ = filter;
+    ui_.chartButton->setEnabled(true);
     ui_.totalLabel->setText(QStringLiteral("合计：￥") + done.total.toString(2));
+}
+
+void Tfrmmz_query_cost_total::chartButtonClick() {
+    if (!refilled_ || !ADOQuerytotal) {
+        return;
+    }
+    guarded([this] { showChart(this, costtotal::chartOf(db_, *refilled_, *ADOQuerytotal.get())); });
 }
 
 costtotal::PrintTexts Tfrmmz_query_cost_total::printTexts() {

@@ -32,6 +32,7 @@ class Tfrmmz_query_cost_total : public QueryScreen {
     void EditdoctorcodeKeyPress();  // Enter: select the doctor item of the typed code
     void SpeedButton1Click();       // query
     void bitbtnprintClick();        // "s" summary sheet or "d" detail table
+    void chartButtonClick();        // 图表 of the last refill
 
     report::ReportLayout& QuickRep1() { return QuickRep1_; }  // detail table
     report::ReportLayout& QuickRep2() { return QuickRep2_; }  // summary sheet
@@ -52,6 +53,7 @@ class Tfrmmz_query_cost_total : public QueryScreen {
         QLabel* totalLabel;
         QPushButton* queryButton;
         QPushButton* printButton;
+        QPushButton* chartButton;
         QPushButton* closeButton;
         ResultGrid* totalsGrid;
         ResultGrid* chargesGrid;

@@ -43,6 +43,9 @@ Tfrmmz_query_cost_total::Ui Tfrmmz_query_cost_total::buildForm() {
         kit.recordButtons("SpeedButton2", "SpeedButton3", ui.chargesGrid);
     ui.printButton =
         kit.button("bitbtnprint", QStringLiteral("打印统计"), QStringLiteral("进行打印数据的输出"));
+    ui.chartButton = kit.button("chartButton", QStringLiteral("图表"),
+                                QStringLiteral("本次统计的各项金额与近十二个月合计"));
+    ui.chartButton->setEnabled(false);  // until a refill has run
     ui.closeButton = kit.button("SpeedButton4", QStringLiteral("返回(&X)"));
 
     auto* filters = new QGridLayout;
@@ -57,7 +60,7 @@ Tfrmmz_query_cost_total::Ui Tfrmmz_query_cost_total::buildForm() {
         kit.box({}, {u"时间段从：", ui.startDate, u"到：", ui.endDate, RowItem::stretch()}));
     page->addLayout(filters);
     page->addLayout(FormKit::row({ui.totalLabel, RowItem::stretch(), ui.queryButton, SpeedButton2,
-                                  SpeedButton3, ui.printButton, ui.closeButton}));
+                                  SpeedButton3, ui.printButton, ui.chartButton, ui.closeButton}));
     page->addLayout(FormKit::row({ui.totalsGrid, ui.chargesGrid}), 1);
     page->addWidget(kit.statusBar(QStringLiteral("门诊收入合计报表")));
     // A fixed single border: the window keeps the size of its contents.

@@ -67,6 +67,27 @@ Statement feeItemLines(const Filter& f, const QVariantMap& group) {
                      QStringLiteral(":g1"));
 }
 
+Statement monthTotals(const Filter& f) {
+    const TwelveMonths span = TwelveMonths::ending(f.endDay);
+    const QString month = monthOf(QStringLiteral("fydate"));
+    Filter months = f;
+    months.startDay = span.firstDay;
+    months.endDay = span.lastDay;
+    return withRange(QStringLiteral("select ") + month +
+                         QStringLiteral(" as month,sum(fyprice) as amount from mz_cost where "),
+                     months, For::Totals,
+                     QStringLiteral(" group by ") + month + QStringLiteral(" order by month"));
+}
+
+ChartData chartOf(Database& db, const Filter& filter, ResultSet& totals) {
+    ChartData chart;
+    chart.title = QStringLiteral("收入合计统计表 %1 至 %2").arg(filter.startDay, filter.endDay);
+    chart.groups = groupsOf(totals, totals.columnIndex(u"name"), totals.columnIndex(u"toatl"));
+    auto months = db.query(monthTotals(filter));
+    chart.months = monthTotals(TwelveMonths::ending(filter.endDay), *months);
+    return chart;
+}
+
 Refill refillTotals(Database& db, const Filter& filter) {
     Refill refill;
     if (db.query(QStringLiteral("select * from data_fy_mz"))->isEmpty()) {
@@ -123,10 +144,11 @@ QStringList statements() {
         Filter f;
         f.mode = mode;
         f.departmentName = QStringLiteral("内科");
-        all << chargeRows(f).sql << groupedTotals(f).sql;
+        all << chargeRows(f).sql << groupedTotals(f).sql << monthTotals(f).sql;
     }
     Filter everyDepartment;
-    all << chargeRows(everyDepartment).sql << groupedTotals(everyDepartment).sql;
+    all << chargeRows(everyDepartment).sql << groupedTotals(everyDepartment).sql
+        << monthTotals(everyDepartment).sql;
     all << QStringLiteral("select * from data_fy_mz") << QStringLiteral("delete mz_total")
         << QStringLiteral("insert into mz_total (name,toatl) values (:v0,:v1)") << kTotalsTable
         << kDepartmentNames << kDoctorDepartment;

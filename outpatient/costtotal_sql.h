@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/chartdata.h"
 #include "db/database.h"
 #include "db/drill.h"
 #include "db/money.h"
@@ -57,6 +58,13 @@ struct Refill {
 // transaction: a failure leaves the previous contents, and two workstations refilling at once
 // never mix rows nor read each other's.
 Refill refillTotals(Database& db, const Filter& filter);
+
+// The amounts mz_total totals (the same charges, the same conditions), summed by month over
+// the twelve months ending with the filter's last month: "month" ("yyyy-mm"), "amount".
+Statement monthTotals(const Filter& filter);
+// The chart of a refill: its fee-item totals as read back (`totals`, mz_total as the screen
+// lists it) and the twelve months of monthTotals().
+ChartData chartOf(Database& db, const Filter& filter, ResultSet& totals);
 
 // What the screen shows and prints for a filter: the listed charges and, when there are any,
 // mz_total refilled for them (left as it was when none are listed).

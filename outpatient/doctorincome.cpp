@@ -5,6 +5,7 @@
 #include "outpatient/doctorincome_sql.h"
 #include "report/report.h"
 #include "screenkit/drilldown.h"
+#include "screenkit/chartwindow.h"
 #include "screenkit/printjob.h"
 
 #include <QComboBox>
@@ -79,6 +80,7 @@ Tfrmmz_query_cost_doctor::Tfrmmz_query_cost_doctor(Database& db, QWidget* owner)
     runOnEnter(ui_.doctorList, ui_.queryButton);
     connect(ui_.queryButton, &QPushButton::clicked, this, [this] { bitbtnqueryClick(); });
     connect(ui_.summaryButton, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(ui_.chartButton, &QPushButton::clicked, this, [this] { chartButtonClick(); });
     connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -135,6 +137,9 @@ void Tfrmmz_query_cost_doctor::listCharges() {
     }
     const doctorincome::Totals totals =
         doctorincome::totalsOf(ADOQuerymz_cost.reset(std::move(rows)));
+    charted_ = doctorincome::Filter{doctor, startDay(), endDay()};
+    chartedSummary_ = false;
+    ui_.chartButton->setEnabled(true);
     ui_.countPanel->setText(QStringLiteral("符合条件的费用条数:") + QString::number(totals.count));
     ui_.doctorsGrid->hide();
     ui_.chargesGrid->show();
@@ -159,6 +164,9 @@ void Tfrmmz_query_cost_doctor::totalByDoctor() {
     doctorincome::Summary summed = doctorincome::runSummary(db_, period);
     total.reset(std::move(summed.doctors));
     summarised_ = period;
+    charted_ = doctorincome::Filter{{}, texts.startDay, texts.endDay};
+    chartedSummary_ = true;
+    ui_.chartButton->setEnabled(!total->isEmpty());
     doctorincome::fillSummaryTexts(QuickRep1_, texts, doctorincome::rangeTotalText(summed.total));
     if (!total->isEmpty()) {
         report::askThenPreview(this, QuickRep1_, QStringLiteral("要打印吗？请插入打印纸"),
@@ -166,6 +174,19 @@ void Tfrmmz_query_cost_doctor::totalByDoctor() {
                                [&] { doctorincome::fillSummaryTitle(QuickRep1_, texts); });
     }
     ui_.doctorCode->setFocus();
+}
+
+void Tfrmmz_query_cost_doctor::chartButtonClick() {
+    if (!charted_) {
+        return;
+    }
+    guarded([this] {
+        if (chartedSummary_ && total) {
+            showChart(this, doctorincome::summaryChart(db_, *charted_, *total.get()));
+        } else if (!chartedSummary_ && ADOQuerymz_cost) {
+            showChart(this, doctorincome::chargesChart(db_, *charted_, *ADOQuerymz_cost.get()));
+        }
+    });
 }
 
 }  // namespace orbista

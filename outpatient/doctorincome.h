@@ -31,6 +31,7 @@ class Tfrmmz_query_cost_doctor : public QueryScreen {
     void EditdoctorcodeKeyPress();  // Enter: look the code up, then list that doctor's charges
     void bitbtnqueryClick();        // the charges, then the offer to print them
     void SpeedButton1Click();       // totals by doctor, then the offer to print them
+    void chartButtonClick();        // 图表 of the last list or summary
 
     report::ReportLayout& QuickRep1() { return QuickRep1_; }  // doctor summary
     report::ReportLayout& QuickRep2() { return QuickRep2_; }  // charge table
@@ -43,6 +44,7 @@ class Tfrmmz_query_cost_doctor : public QueryScreen {
         QComboBox* doctorList;
         QPushButton* queryButton;
         QPushButton* summaryButton;
+        QPushButton* chartButton;
         QPushButton* closeButton;
         QLabel* countPanel;
         QLabel* totalPanel;
@@ -60,6 +62,10 @@ class Tfrmmz_query_cost_doctor : public QueryScreen {
     report::ReportLayout QuickRep2_;
     BoundResult ADOQuerymz_cost;
     BoundResult total;
+
+    // What the last list or summary covered, for its chart; the summary's has no doctor.
+    std::optional<doctorincome::Filter> charted_;
+    bool chartedSummary_ = false;
 
     // Set by choosing a doctor in the list or by a code lookup.
     QString selectedDoctor_;

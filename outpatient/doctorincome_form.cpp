@@ -25,6 +25,8 @@ Tfrmmz_query_cost_doctor::Ui Tfrmmz_query_cost_doctor::buildForm() {
     ui.doctorsGrid = kit.grid("DBGrid2", 760, 360);
     ui.doctorsGrid->hide();
     auto [bitbtnprior, bitbtnnext] = kit.recordButtons("bitbtnprior", "bitbtnnext", ui.chargesGrid);
+    ui.chartButton = kit.button("chartButton", QStringLiteral("图表"));
+    ui.chartButton->setEnabled(false);  // until a list or summary has run
     ui.closeButton = kit.button("bitbtnclose", QStringLiteral("返回(&X)"));
     ui.countPanel = kit.panel("Panel2");
     ui.totalPanel = kit.panel("Panel4");
@@ -32,8 +34,9 @@ Tfrmmz_query_cost_doctor::Ui Tfrmmz_query_cost_doctor::buildForm() {
     auto* page = new QVBoxLayout(this);
     page->addWidget(kit.box({}, {u"从:", ui.startDate, u"到：", ui.endDate, u"医生姓名:",
                                  ui.doctorCode, ui.doctorList, RowItem::stretch()}));
-    page->addLayout(FormKit::row({ui.countPanel, ui.totalPanel, RowItem::stretch(), ui.queryButton,
-                                  ui.summaryButton, bitbtnprior, bitbtnnext, ui.closeButton}));
+    page->addLayout(
+        FormKit::row({ui.countPanel, ui.totalPanel, RowItem::stretch(), ui.queryButton,
+                      ui.summaryButton, bitbtnprior, bitbtnnext, ui.chartButton, ui.closeButton}));
     page->addWidget(ui.chargesGrid, 1);
     page->addWidget(ui.doctorsGrid, 1);
     page->addWidget(kit.statusBar(QStringLiteral("〖门诊医生费用查询〗")));

@@ -1,6 +1,9 @@
 #include "outpatient/doctorincome_sql.h"
 
 #include "db/dayrange.h"
+#include "db/resultset.h"
+
+#include <algorithm>
 
 namespace orbista::doctorincome {
 
@@ -84,12 +87,78 @@ Statement doctorLines(const Filter& filter, const QVariantMap& group) {
                      QStringLiteral(":g2"));
 }
 
+Statement monthTotals(const QString& doctorName, const QString& endDay) {
+    const TwelveMonths span = TwelveMonths::ending(endDay);
+    const QString month = monthOf(QStringLiteral("fydate"));
+    Statement s{QStringLiteral("select ") + month +
+                    QStringLiteral(" as month,sum(fyprice) as amount from mz_cost where "),
+                {}};
+    if (!doctorName.isEmpty()) {
+        s = s + Statement{QStringLiteral("ltrim(rtrim(fydoctor))=:a3 and "),
+                          {{QStringLiteral(":a3"), doctorName}}};
+    }
+    return s + days(span.firstDay, span.lastDay) + QStringLiteral(" group by ") + month +
+           QStringLiteral(" order by month");
+}
+
+ChartData summaryChart(Database& db, const Filter& filter, ResultSet& doctors) {
+    ChartData chart;
+    chart.title = QStringLiteral("门诊医生收入汇总 %1 至 %2").arg(filter.startDay, filter.endDay);
+    const int doctor = doctors.columnIndex(u"fydoctor");
+    const int department = doctors.columnIndex(u"fydepa");
+    const int amount = doctors.columnIndex(u"doctorsum");
+    const int n = doctors.recordCount();
+    for (int row = 0; row < n; ++row) {
+        QString name = doctors.text(row, doctor).trimmed();
+        const QString depa = doctors.text(row, department).trimmed();
+        if (!depa.isEmpty()) {
+            name += QStringLiteral("（%1）").arg(depa);
+        }
+        chart.groups.append({name.isEmpty() ? QStringLiteral("(空)") : name,
+                             doctors.isNull(row, amount) ? Money() : doctors.money(row, amount)});
+    }
+    auto months = db.query(monthTotals({}, filter.endDay));
+    chart.months = monthTotals(TwelveMonths::ending(filter.endDay), *months);
+    return chart;
+}
+
+ChartData chargesChart(Database& db, const Filter& filter, ResultSet& charges) {
+    ChartData chart;
+    chart.title =
+        QStringLiteral("%1 %2 至 %3")
+            .arg(filter.doctorName.isEmpty() ? QStringLiteral("全部医生") : filter.doctorName,
+                 filter.startDay, filter.endDay);
+    const int fee = charges.columnIndex(u"fyname");
+    const int price = charges.columnIndex(u"fyprice");
+    const int n = charges.recordCount();
+    for (int row = 0; row < n; ++row) {
+        QString name = charges.text(row, fee).trimmed();
+        if (name.isEmpty()) {
+            name = QStringLiteral("(空)");
+        }
+        const Money amount = charges.isNull(row, price) ? Money() : charges.money(row, price);
+        auto it = std::find_if(chart.groups.begin(), chart.groups.end(),
+                               [&](const auto& g) { return g.first == name; });
+        if (it == chart.groups.end()) {
+            chart.groups.append({name, amount});
+        } else {
+            it->second += amount;
+        }
+    }
+    auto months = db.query(monthTotals(filter.doctorName, filter.endDay));
+    chart.months = monthTotals(TwelveMonths::ending(filter.endDay), *months);
+    return chart;
+}
+
 QueryUnit queryUnit() {
     return {QStringLiteral("Unitmz_query_cost_doctor"),
             [] {
                 return QStringList{charges(QStringLiteral("x"), {}, {}).sql,
-                                   charges({}, {}, {}).sql, summary({}, {}).sql,
-                                   rangeTotal({}, {}).sql};
+                                   charges({}, {}, {}).sql,
+                                   summary({}, {}).sql,
+                                   rangeTotal({}, {}).sql,
+                                   monthTotals(QStringLiteral("x"), {}).sql,
+                                   monthTotals({}, {}).sql};
             },
             {},
             [](const QString& start, const QString& end) { return charges({}, start, end); }};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/chartdata.h"
 #include "db/database.h"
 #include "db/drill.h"
 #include "db/money.h"
@@ -58,6 +59,16 @@ Summary runSummary(Database& db, const Filter& filter);
 // the department, as the summary groups them).
 DrillFigure doctorFigure();
 Statement doctorLines(const Filter& filter, const QVariantMap& group);
+// The charges' fyprice summed by month over the twelve months ending with the month of
+// `endDay`: one doctor's (as charges() compares the name) or, with no name, every charge's:
+// "month", "amount".
+Statement monthTotals(const QString& doctorName, const QString& endDay);
+// The chart of the doctor summary: one bar per doctor and department of `doctors`, and every
+// charge's twelve months.
+ChartData summaryChart(Database& db, const Filter& filter, ResultSet& doctors);
+// The chart of a charge list: the listed charges added up by fee name (in the order the names
+// first appear), and the doctor's twelve months.
+ChartData chargesChart(Database& db, const Filter& filter, ResultSet& charges);
 
 // Its statements and default query (every charge of the period).
 QueryUnit queryUnit();

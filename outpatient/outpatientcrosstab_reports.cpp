@@ -19,7 +19,8 @@ feecrosstab::Source sourceOf(By by) {
             [by](const QString& start, const QString& end, const QVariantMap& group) {
                 return cellLines(by, start, end, group);
             },
-            QStringLiteral("fyprice")};
+            QStringLiteral("fyprice"),
+            monthTotals};
 }
 
 }  // namespace orbista::outpatientcrosstab

@@ -1,5 +1,6 @@
 #include "outpatient/outpatientcrosstab_sql.h"
 
+#include "db/chartdata.h"
 #include "db/crosstab.h"
 #include "db/database.h"
 #include "db/dayrange.h"
@@ -67,6 +68,16 @@ Statement cellLines(By by, const QString& startDay, const QString& endDay,
     return s;
 }
 
+Statement monthTotals(const QString& endDay) {
+    const TwelveMonths span = TwelveMonths::ending(endDay);
+    const QString month = monthOf(QStringLiteral("fydate"));
+    return QStringLiteral("select ") + month +
+           QStringLiteral(" as month,sum(isnull(fyprice,0)) as amount from mz_cost where ") +
+           dayRange(QStringLiteral("fydate"), span.firstDay, span.lastDay,
+                    DayForm::char20().inParentheses()) +
+           QStringLiteral(" group by ") + month + QStringLiteral(" order by month");
+}
+
 QStringList feeNames(Database& db, const QString& startDay, const QString& endDay) {
     auto rs = db.query(feeNamesStatement(startDay, endDay));
     QStringList names;
@@ -80,7 +91,9 @@ QStringList feeNames(Database& db, const QString& startDay, const QString& endDa
 
 QueryUnit queryUnit() {
     return {QStringLiteral("Unit_mzbm_total"),
-            [] { return QStringList{feeNamesStatement({}, {}).sql}; },
+            [] {
+                return QStringList{feeNamesStatement({}, {}).sql, monthTotals({}).sql};
+            },
             {sharedProcedure(QStringLiteral("mz_fenlei_total"), kTsql, crossTabOfNumberedRows)},
             feeNamesStatement};
 }

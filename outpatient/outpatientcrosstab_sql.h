@@ -34,6 +34,9 @@ Statement feeNamesStatement(const QString& startDay, const QString& endDay);
 // them; "fydoctor" in the group) and fee name ("name"; absent: every fee name of the row).
 Statement cellLines(By by, const QString& startDay, const QString& endDay,
                     const QVariantMap& group);
+// The amounts mz_fenlei_total adds up (every charge's fyprice, NULL as 0), summed by month over
+// the twelve months ending with the month of `endDay`: "month" ("yyyy-mm"), "amount".
+Statement monthTotals(const QString& endDay);
 
 // The fee-name list and mz_fenlei_total (T-SQL and embedded bodies), for both screens.
 QueryUnit queryUnit();

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "report/report.h"
+#include "screenkit/chartwindow.h"
 
 #include <QPushButton>
 
@@ -20,6 +21,7 @@ PharmacySalesScreen::PharmacySalesScreen(Database& db, const Variant& variant, Q
     applyDateDefault(DateDefault::YesterdayToday);
     connect(ui_.byDepartmentButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(ui_.byDoctorButton, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(ui_.chartButton, &QPushButton::clicked, this, [this] { chartButtonClick(); });
     connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -38,16 +40,27 @@ void PharmacySalesScreen::showSales(Grouping grouping) {
     guarded(
         [&] {
             adp1.clear();
+            shown_.reset();
+            ui_.chartButton->setEnabled(false);
             if (adp1.reset(run(db_, variant_, f)).isEmpty()) {
                 simpleMessage(QStringLiteral("时间段内无费用发生"));
                 return;
             }
+            shown_ = f;
+            ui_.chartButton->setEnabled(true);
             fillSales(QuickRep1_, f.startDay, f.endDay, f.grouping);
             QuickRep1_.setRecordContext(variant_.className, QStringLiteral("QuickRep1"),
                                         f.values());
             report::previewReport(this, QuickRep1_);
         },
         true);
+}
+
+void PharmacySalesScreen::chartButtonClick() {
+    if (!shown_ || !adp1) {
+        return;
+    }
+    guarded([this] { showChart(this, chartOf(db_, variant_, *shown_, *adp1.get())); });
 }
 
 }  // namespace orbista

@@ -5,6 +5,8 @@
 #include "screenkit/boundresult.h"
 #include "screenkit/queryscreen.h"
 
+#include <optional>
+
 class QPushButton;
 
 namespace orbista {
@@ -22,8 +24,9 @@ class PharmacySalesScreen : public QueryScreen {
                         QWidget* owner = nullptr);
     ~PharmacySalesScreen() override;
 
-    void BitBtn1Click();  // "按部门(&A)"
-    void BitBtn2Click();  // "按医生(&D)"
+    void BitBtn1Click();      // "按部门(&A)"
+    void BitBtn2Click();      // "按医生(&D)"
+    void chartButtonClick();  // 图表 of the last run
 
     report::ReportLayout& QuickRep1() { return QuickRep1_; }
 
@@ -33,6 +36,7 @@ class PharmacySalesScreen : public QueryScreen {
         DatePicker* endDate;
         QPushButton* byDepartmentButton;
         QPushButton* byDoctorButton;
+        QPushButton* chartButton;
         QPushButton* closeButton;
     };
     Ui buildForm();
@@ -43,6 +47,8 @@ class PharmacySalesScreen : public QueryScreen {
     const Ui ui_;
     report::ReportLayout QuickRep1_;
     BoundResult adp1;
+    // What the rows of adp1 are the sales of, once a run found some.
+    std::optional<pharmacysales::Filter> shown_;
 };
 
 }  // namespace orbista

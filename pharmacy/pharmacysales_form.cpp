@@ -18,6 +18,8 @@ PharmacySalesScreen::Ui PharmacySalesScreen::buildForm() {
     }
     ui.byDepartmentButton = kit.button("BitBtn1", QStringLiteral("按部门(&A)"));
     ui.byDoctorButton = kit.button("BitBtn2", QStringLiteral("按医生(&D)"));
+    ui.chartButton = kit.button("chartButton", QStringLiteral("图表"));
+    ui.chartButton->setEnabled(false);  // until a run found sales
     ui.closeButton = kit.button("BitBtn3", QStringLiteral("退出(&E)"));
 
     auto* period = new QGroupBox(QStringLiteral("查询时间段"), this);
@@ -30,8 +32,8 @@ PharmacySalesScreen::Ui PharmacySalesScreen::buildForm() {
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(period);
-    page->addLayout(FormKit::row(
-        {RowItem::stretch(), ui.byDepartmentButton, ui.byDoctorButton, ui.closeButton}));
+    page->addLayout(FormKit::row({RowItem::stretch(), ui.byDepartmentButton, ui.byDoctorButton,
+                                  ui.chartButton, ui.closeButton}));
     setFixedSize(sizeHint().expandedTo(QSize(360, 170)));
     return ui;
 }

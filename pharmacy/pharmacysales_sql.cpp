@@ -1,6 +1,7 @@
 #include "pharmacy/pharmacysales_sql.h"
 
 #include "db/database.h"
+#include "db/dayrange.h"
 #include "pharmacy/pharmacyprocedures_sql.h"
 
 namespace orbista::pharmacysales {
@@ -18,6 +19,8 @@ ProcedureCall callOf(const Variant& v, const QString& startDay, const QString& e
             QStringLiteral("varchar(1)"));
     return call;
 }
+
+const QString kClassStyles = QStringLiteral("yp_style in ('01','20','21','30','31')");
 
 StoredProcedure shipped(const QString& name) {
     return procedureNamed(pharmacyprocedures::procedures(), name);
@@ -66,6 +69,56 @@ std::unique_ptr<ResultSet> run(Database& db, const Variant& variant, const Filte
     return sales(db, variant, filter.startDay, filter.endDay, filter.grouping);
 }
 
+Statement monthTotals(const Variant& variant, const Filter& filter) {
+    const TwelveMonths span = TwelveMonths::ending(filter.endDay);
+    const QString month = monthOf(QStringLiteral("fydate"));
+    const bool outpatient = variant.procedure == u"mzfy_query";
+    // The heading is a column, not a value: the procedure's two groupings.
+    const QString heading =
+        filter.grouping == Grouping::Doctor ? QStringLiteral("fydoctor") : QStringLiteral("fydepa");
+    const QString amount = outpatient ? QStringLiteral("isnull(fyprice,0)")
+                                      : QStringLiteral("isnull(fyprice,0)*isnull(fynum,0)");
+    const DayForm form =
+        outpatient ? DayForm::varchar20().inParentheses() : DayForm::char20().inParentheses();
+    Statement s = QStringLiteral("select month,sum(fee) as amount from (select ") + month +
+                  QStringLiteral(" as month,round(sum(") + amount +
+                  QStringLiteral("),2) as fee from ") +
+                  (outpatient ? QStringLiteral("mz_cost") : QStringLiteral("zy_cost")) +
+                  QStringLiteral(" where ") +
+                  dayRange(QStringLiteral("fydate"), span.firstDay, span.lastDay, form);
+    if (outpatient) {
+        s = s + QStringLiteral(" and tk_flag in ('0','1')");
+    }
+    return s + QStringLiteral(" and ") + kClassStyles + QStringLiteral(" group by ") + month +
+           QStringLiteral(",") + heading +
+           QStringLiteral(",yp_style) as m group by month order by month");
+}
+
+ChartData chartOf(Database& db, const Variant& variant, const Filter& filter, ResultSet& rows) {
+    ChartData chart;
+    chart.title = QStringLiteral("%1（%2）%3 至 %4")
+                      .arg(variant.caption,
+                           filter.grouping == Grouping::Doctor ? QStringLiteral("按医生")
+                                                               : QStringLiteral("按部门"),
+                           filter.startDay, filter.endDay);
+    const int heading = rows.columnIndex(u"fydepa");
+    const int n = rows.recordCount();
+    for (int row = 0; row < n; ++row) {
+        Money total;
+        for (int i = 1; i <= 5; ++i) {
+            const int fee = rows.columnIndex(QStringLiteral("fee%1").arg(i));
+            if (!rows.isNull(row, fee)) {
+                total += rows.money(row, fee);
+            }
+        }
+        const QString name = rows.text(row, heading).trimmed();
+        chart.groups.append({name.isEmpty() ? QStringLiteral("(空)") : name, total});
+    }
+    auto months = db.query(monthTotals(variant, filter));
+    chart.months = monthTotals(TwelveMonths::ending(filter.endDay), *months);
+    return chart;
+}
+
 QueryUnit queryUnit(const Variant& variant) {
     const Variant* v = &variant;
     return {
@@ -76,6 +129,7 @@ QueryUnit queryUnit(const Variant& variant) {
                 texts << pharmacyprocedures::embeddedSelect(callOf(*v, QStringLiteral("2026-03-01"),
                                                                    QStringLiteral("2026-03-31"), g))
                              .sql;
+                texts << monthTotals(*v, {{}, {}, g}).sql;
             }
             return texts;
         },

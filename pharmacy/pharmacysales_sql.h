@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/chartdata.h"
 #include "db/queryfilter.h"
 #include "db/queryunit.h"
 
@@ -54,6 +55,15 @@ inline QList<FilterSpec> filterSpecs() {
 }
 // What the window previews and the printout prints: sales() of the filter.
 std::unique_ptr<ResultSet> run(Database& db, const Variant& variant, const Filter& filter);
+
+// The amounts the sales add up, summed by month over the twelve months ending with the month
+// of the filter's last day ("month", "amount"): each line's class amount rounded to the fen
+// per department or doctor, class and month as the procedure rounds it, so a month's amount
+// is what the window shows for that whole month.
+Statement monthTotals(const Variant& variant, const Filter& filter);
+// The chart of a run: one bar per line of `rows` (its five classes together) and the twelve
+// months of monthTotals().
+ChartData chartOf(Database& db, const Variant& variant, const Filter& filter, ResultSet& rows);
 
 // The variant's procedure; the department lines as the default query.
 QueryUnit queryUnit(const Variant& variant);

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the application and the tests need (clang and
 # its runtime libraries build the fuzzers; qt6-translations-l10n puts Qt's own dialogs in
-# Chinese).
+# Chinese; Qt Charts draws the income screens' 图表 windows, and its CMake package needs Qt's
+# OpenGL development files, which Debian's qt6-charts-dev does not pull in).
 # Skips apt-get when everything is there already; uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev
+  libqt6sql6-sqlite libqt6sql6-odbc libgl-dev
   libsqlite3-dev sqlite3 unixodbc-dev libsqliteodbc tdsodbc
   zlib1g-dev fonts-wqy-zenhei poppler-utils unzip libbenchmark-dev clang-format
   qt6-translations-l10n clang libclang-rt-14-dev
