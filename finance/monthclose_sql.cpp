@@ -17,6 +17,8 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace orbista::monthclose {
 
 namespace {
@@ -41,6 +43,11 @@ Month monthFrom(QDate day) {
     return {first, first.toString(QStringLiteral("yyyy-MM-dd")),
             first.addMonths(1).addDays(-1).toString(QStringLiteral("yyyy-MM-dd")),
             first.toString(QStringLiteral("yyyy-MM"))};
+}
+
+// The first day after the month, the bound of statements comparing moments.
+QString dayAfter(const Month& m) {
+    return m.first.addMonths(1).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 LinesRequest linesOf(const QString& title, Statement lines, const QString& amountColumn,
@@ -217,7 +224,7 @@ QString sideName(monthlysales::Side side) {
 // The month's opening balance and movements of a pharmacy's side, each signed as the
 // statement counts it: their sum is its closing stock.
 Statement movementLines(const QString& code, monthlysales::Side side, const Month& m) {
-    const QString after = m.first.addMonths(1).toString(QStringLiteral("yyyy-MM-dd"));
+    const QString after = dayAfter(m);
     const QString styles = sideCondition(side);
     const auto part = [&](const QString& source, const QString& amount, const QString& table,
                           const QString& day, const QString& extra, int n) {
@@ -320,10 +327,6 @@ void pharmacyLines(Database& db, const Month& m, QList<CloseLine>& lines) {
 }
 
 // --- the warehouse's issues to each pharmacy ---
-
-QString dayAfter(const Month& m) {
-    return m.first.addMonths(1).toString(QStringLiteral("yyyy-MM-dd"));
-}
 
 Statement issueLines(const QString& pharmacyName, const Month& m) {
     return {QStringLiteral("select * from yp_xy_out where depa_name=:a1 and ckdate>=:a2 and "

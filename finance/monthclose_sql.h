@@ -8,9 +8,12 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 namespace orbista {
 class Database;
-}
+class ResultSet;
+}  // namespace orbista
 
 // Month-end close: the figures that different windows must agree on for one month, each pair
 // with both figures, their difference and a verdict. Every figure is the one its window shows,
