@@ -56,7 +56,7 @@ void fillCloseSheet(ReportLayout& r, QDate month, int discrepancies) {
                  QStringLiteral("核对结论：") + verdictText(discrepancies));
 }
 
-QList<FilterSpec> filterSpecs() {
+QList<FilterSpec> closeValues() {
     return periodFilters() << FilterSpec{QStringLiteral("month"),
                                          QStringLiteral("月份 yyyy-mm；不给时为起始日期所在月")};
 }
@@ -72,7 +72,7 @@ QDate monthFrom(const FilterValues& values) {
 }
 
 QList<Printout> printouts() {
-    return {{QStringLiteral("closeSheet"), filterSpecs(), [](Database& db, const FilterValues& v) {
+    return {{QStringLiteral("closeSheet"), closeValues(), [](Database& db, const FilterValues& v) {
                  const QDate month = monthFrom(v);
                  if (!month.isValid()) {
                      throw ReportError(QStringLiteral("月份须为 yyyy-mm：") +

@@ -17,7 +17,7 @@ QString verdictText(int discrepancies);
 
 // The period and "month" ("yyyy-mm"): the month closed is "month", or when it is not given the
 // month of the start day.
-QList<FilterSpec> filterSpecs();
+QList<FilterSpec> closeValues();
 QDate monthFrom(const FilterValues& values);
 // "closeSheet" filled without the window for the month.
 QList<Printout> printouts();

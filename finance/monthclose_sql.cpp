@@ -226,8 +226,8 @@ QString sideName(monthlysales::Side side) {
 Statement movementLines(const QString& code, monthlysales::Side side, const Month& m) {
     const QString after = dayAfter(m);
     const QString styles = sideCondition(side);
-    const auto part = [&](const QString& source, const QString& amount, const QString& table,
-                          const QString& day, const QString& extra, int n) {
+    const auto movement = [&](const QString& source, const QString& amount, const QString& table,
+                              const QString& day, const QString& extra, int n) {
         const QString depa = QStringLiteral(":d%1").arg(n);
         const QString from = QStringLiteral(":f%1").arg(n);
         const QString to = QStringLiteral(":t%1").arg(n);
@@ -242,15 +242,15 @@ Statement movementLines(const QString& code, monthlysales::Side side, const Mont
                     styles,
                 {{QStringLiteral(":jd"), code}, {QStringLiteral(":jm"), m.text}}};
     s += QStringLiteral(" union all ") +
-         part(QStringLiteral("入库"), QStringLiteral("isnull(lsprice,0)*isnull(num,0)"),
-              QStringLiteral("yf_rk"), QStringLiteral("rkdate"),
-              QStringLiteral(" and source in (N'药库',N'制剂',N'调剂',N'病人退药')"), 1);
+         movement(QStringLiteral("入库"), QStringLiteral("isnull(lsprice,0)*isnull(num,0)"),
+                  QStringLiteral("yf_rk"), QStringLiteral("rkdate"),
+                  QStringLiteral(" and source in (N'药库',N'制剂',N'调剂',N'病人退药')"), 1);
     s += QStringLiteral(" union all ") +
-         part(QStringLiteral("销售"), QStringLiteral("-isnull(fyprice,0)*isnull(fynum,0)"),
-              QStringLiteral("mz_ypout_x"), QStringLiteral("fydate"), {}, 2);
+         movement(QStringLiteral("销售"), QStringLiteral("-isnull(fyprice,0)*isnull(fynum,0)"),
+                  QStringLiteral("mz_ypout_x"), QStringLiteral("fydate"), {}, 2);
     s += QStringLiteral(" union all ") +
-         part(QStringLiteral("报损"), QStringLiteral("-isnull(lsprice,0)*isnull(num,0)"),
-              QStringLiteral("yf_bs"), QStringLiteral("bsdate"), {}, 3);
+         movement(QStringLiteral("报损"), QStringLiteral("-isnull(lsprice,0)*isnull(num,0)"),
+                  QStringLiteral("yf_bs"), QStringLiteral("bsdate"), {}, 3);
     return s;
 }
 
