@@ -212,17 +212,21 @@ void PharmacyDesk::writeReceipt(Rng& rng, const DemoDay& day, std::size_t pharma
 
 void PharmacyDesk::restockAndBalance(Database& db, const QDate& lastDay) {
     const QString last = lastDay.toString(QStringLiteral("yyyy-MM-dd"));
-    // What a pharmacy dispensed in a week comes from the warehouse the Monday after.
-    db.execute(QStringLiteral(
-                   "insert into yf_rk (depa, rkdate, rkcode, source, ypcode, ypname, yp_style, "
-                   "num, lsprice, recman) "
-                   "select depa, day || ' 09:00:00', 'BH' || replace(day,'-','') || depa, '药库', "
-                   "ypcode, max(fyname), max(yp_style), sum(fynum), fyprice, '药库' from "
-                   "(select depa, date(substr(fydate,1,10),'+1 day','weekday 1') as day, ypcode, "
-                   "fyname, yp_style, fynum, fyprice from mz_ypout_x where fynum is not null and "
-                   "fyprice is not null and ypcode is not null) as w where day <= :last "
-                   "group by depa, day, ypcode, fyprice order by day, depa, ypcode"),
-               {{QStringLiteral(":last"), last}});
+    // What the warehouse issues to a pharmacy is what the pharmacy receives from it: the same
+    // goods, quantities and retail prices, booked under the issue's moment and voucher.
+    Statement issues{QStringLiteral("select depa_code, ckdate, ckcode, '药库', ypcode, ypname, "
+                                    "yp_style, num, lsprice, '药库' from yp_xy_out where "
+                                    "substr(ckdate,1,10) <= :last and depa_name in ("),
+                     {{QStringLiteral(":last"), last}}};
+    for (std::size_t i = 0; i < pharmacies().size(); ++i) {
+        const QString param = QStringLiteral(":p%1").arg(i);
+        issues.sql += (i == 0 ? QString() : QStringLiteral(",")) + param;
+        issues.params.append({param, QString::fromUtf8(pharmacies()[i].name)});
+    }
+    db.execute(QStringLiteral("insert into yf_rk (depa, rkdate, rkcode, source, ypcode, ypname, "
+                              "yp_style, num, lsprice, recman) ") +
+                   issues.sql + QStringLiteral(") order by ckdate, ckcode, ypcode"),
+               issues.params);
     // Net movement per pharmacy, goods style and month.
     auto net = db.query(QStringLiteral(
         "select depa, yp_style, month, sum(amount) as amount from ("

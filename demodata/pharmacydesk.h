@@ -23,10 +23,10 @@ class PharmacyDesk {
     void simulate(const DemoDay& day);
     void finish(const DemoDay& lastDay);
 
-    // Once every day is written: each outpatient pharmacy's weekly restocking from the
-    // warehouse (what it dispensed in a week, received the Monday after, up to `lastDay`), and
-    // its monthly opening balances per goods style (yf_jc), each month's the one before plus
-    // its receipts less its sales and losses, starting from one and a half months' sales.
+    // Once every day is written: each pharmacy's receipts of what the warehouse issued to it
+    // (up to `lastDay`), and each outpatient pharmacy's monthly opening balances per goods style
+    // (yf_jc), each month's the one before plus its receipts less its sales and losses, starting
+    // from one and a half months' sales.
     static void restockAndBalance(Database& db, const QDate& lastDay);
 
   private:

@@ -3,6 +3,8 @@
 #include "finance/consumption.h"
 #include "finance/consumption_reports.h"
 #include "finance/financequeries_sql.h"
+#include "finance/monthclose.h"
+#include "finance/monthclose_reports.h"
 #include "finance/workdetail.h"
 #include "finance/workdetail_reports.h"
 #include "screenkit/screenfactory.h"
@@ -18,6 +20,9 @@ void registerFinanceScreens() {
     registerScreen({QStringLiteral("Tfrm_pr_work"), factoryOf<Tfrm_pr_work>(),
                     QStringLiteral("Unit_pr_work"), workdetail::printouts(),
                     QStringLiteral("工作明细统计窗口")});
+    registerScreen({QStringLiteral("Tfrm_month_close"), factoryOf<Tfrm_month_close>(),
+                    QStringLiteral("Tfrm_month_close"), monthclose::printouts(),
+                    QStringLiteral("月结核对")});
 }
 
 }  // namespace orbista

@@ -33,6 +33,7 @@ class DemoDataTest : public QObject {
     void refundsPointAtRefundedCharges();
     void pharmacyOneHasShortStock();
     void pharmacyBalancesCarryForward();
+    void pharmaciesReceiveWhatTheWarehouseIssuedThem();
     void everyGoodsKindIsCatalogued_data();
     void everyGoodsKindIsCatalogued();
     void outpatientFeeNamesAppear_data();
@@ -120,6 +121,26 @@ void DemoDataTest::pharmacyBalancesCarryForward() {
         }
     }
     QVERIFY(nonEmpty >= 5);
+}
+
+// Each pharmacy receives from the warehouse (yf_rk, source 药库) exactly what the warehouse
+// issued to it (yp_xy_out), line for line at retail value, so the warehouse's issue statistics
+// and the pharmacy's statement agree; and nothing else comes from the warehouse.
+void DemoDataTest::pharmaciesReceiveWhatTheWarehouseIssuedThem() {
+    auto issued = db_->query(QStringLiteral(
+        "select depa_code, count(*) as n, sum(lsmoney) as amount from yp_xy_out where "
+        "depa_name like '%药房' group by depa_code order by depa_code"));
+    auto received = db_->query(QStringLiteral(
+        "select depa, count(*) as n, sum(lsprice*num) as amount from yf_rk where source='药库' "
+        "group by depa order by depa"));
+    QVERIFY(issued->recordCount() >= 3);
+    QCOMPARE(received->recordCount(), issued->recordCount());
+    for (int row = 0; row < issued->recordCount(); ++row) {
+        const QString where = issued->text(row, 0);
+        QCOMPARE(received->text(row, 0), where);
+        QVERIFY2(received->integer(row, 1) == issued->integer(row, 1), qPrintable(where));
+        QVERIFY2(received->money(row, 2) == issued->money(row, 2), qPrintable(where));
+    }
 }
 
 qint64 DemoDataTest::count(const QString& sql, const Params& params) {

@@ -7,6 +7,7 @@
 #include "common/fileerrors.h"
 #include "common/session.h"
 #include "db/database.h"
+#include "finance/monthclose_sql.h"
 #include "report/csvsheet.h"
 #include "report/pagepipeline.h"
 #include "report/paginator.h"
@@ -54,6 +55,8 @@ const QString kUsageText = QStringLiteral(
     "  export --list                  every screen's printouts and the values they take\n"
     "  export CLASS [PRINTOUT] --from yyyy-mm-dd --to yyyy-mm-dd [--set NAME=VALUE]...\n"
     "         (--pdf FILE | --xlsx FILE | --csv FILE) [--operator CODE]\n"
+    "  export CLASS [PRINTOUT] --month yyyy-mm ...\n"
+    "                                 a month's printout: the month, and its days as the period\n"
     "  export CLASS --lines KEY --from … --to … [--set NAME=VALUE]... --group NAME=VALUE...\n"
     "         (--xlsx FILE | --csv FILE) [--operator CODE]\n"
     "                                 the lines behind one figure of the screen (export --list\n"
@@ -93,6 +96,7 @@ bool isDay(const QString& text) {
 std::variant<Request, Refusal> parse(const QStringList& options) {
     Request r;
     QStringList positional;
+    QDate month;
     for (int i = 0; i < options.size(); ++i) {
         const QString& o = options[i];
         const auto value = [&]() -> std::optional<QString> {
@@ -102,12 +106,21 @@ std::variant<Request, Refusal> parse(const QStringList& options) {
             return options[++i];
         };
         if (o == u"--from" || o == u"--to" || o == u"--set" || o == u"--pdf" || o == u"--xlsx" ||
-            o == u"--csv" || o == u"--operator" || o == u"--lines" || o == u"--group") {
+            o == u"--csv" || o == u"--operator" || o == u"--lines" || o == u"--group" ||
+            o == u"--month") {
             const std::optional<QString> v = value();
             if (!v) {
                 return Refusal{kUsage, o + QStringLiteral(" 后缺少取值")};
             }
-            if (o == u"--from") {
+            if (o == u"--month") {
+                // A month's printout: the month's value, and its days as the period.
+                const QDate first = monthclose::monthOf(*v);
+                if (!first.isValid()) {
+                    return Refusal{kUsage, QStringLiteral("--month 须为 yyyy-mm 月份：") + *v};
+                }
+                r.values.insert(QStringLiteral("month"), *v);
+                month = first;
+            } else if (o == u"--from") {
                 r.from = *v;
             } else if (o == u"--to") {
                 r.to = *v;
@@ -154,6 +167,12 @@ std::variant<Request, Refusal> parse(const QStringList& options) {
     }
     r.className = positional.value(0);
     r.printout = positional.value(1);
+    if (month.isValid()) {
+        r.from = r.from.isEmpty() ? month.toString(QStringLiteral("yyyy-MM-dd")) : r.from;
+        r.to = r.to.isEmpty()
+                   ? month.addMonths(1).addDays(-1).toString(QStringLiteral("yyyy-MM-dd"))
+                   : r.to;
+    }
     if (!isDay(r.from) || !isDay(r.to)) {
         return Refusal{kUsage, QStringLiteral("--from 和 --to 须为 yyyy-mm-dd 日期")};
     }
