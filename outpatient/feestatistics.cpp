@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "outpatient/feestatistics_reports.h"
 #include "report/report.h"
+#include "screenkit/drilldown.h"
 #include "screenkit/printjob.h"
 
 #include <QComboBox>
@@ -57,6 +58,14 @@ FeeStatisticsScreen::FeeStatisticsScreen(Database& db, const Variant& variant, Q
     feestatistics::buildFeeTotals(QuickRep2_, variant.by);
     ado_cost.shownIn(ui_.chargesGrid, chargeColumns()).feeds(QuickRep1_);
     ado_tj.feeds(QuickRep2_);
+    drillFromPrintout(
+        *this, QuickRep2_, db_,
+        {feestatistics::feeFigure(), [this](const QVariantMap& group) -> std::optional<Statement> {
+             if (!totalled_) {
+                 return std::nullopt;
+             }
+             return feestatistics::feeLines(*totalled_, group);
+         }});
     connect(ui_.detailButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(ui_.countButton, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(ui_.closeButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -114,10 +123,12 @@ void FeeStatisticsScreen::previewTotals() {
     feestatistics::fillFeeTotals(QuickRep2_, variant_.by, feestatistics::scopeOf(variant_.by, name),
                                  period);
     const feestatistics::Filter filter{variant_.by, name, period.startDay, period.endDay};
+    totalled_.reset();
     if (ado_tj.reset(feestatistics::runTotals(db_, filter)).isEmpty()) {
         simpleMessage(QStringLiteral("没有收费明细!"));
         return;
     }
+    totalled_ = filter;
     report::previewReport(this, QuickRep2_);
 }
 

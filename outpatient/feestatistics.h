@@ -5,6 +5,8 @@
 #include "screenkit/boundresult.h"
 #include "screenkit/queryscreen.h"
 
+#include <optional>
+
 class QComboBox;
 class QPushButton;
 
@@ -58,6 +60,8 @@ class FeeStatisticsScreen : public QueryScreen {
 
     Database& db_;
     const Variant& variant_;
+    // What the fee totals shown were totalled over: their lines are of it.
+    std::optional<feestatistics::Filter> totalled_;
     const Ui ui_;
     report::ReportLayout QuickRep1_;
     report::ReportLayout QuickRep2_;

@@ -148,4 +148,13 @@ QList<Printout> printouts(By by) {
              [job](Database& db, const FilterValues& v) { return job(db, v, true); }}};
 }
 
+QList<Drill> drills(By by) {
+    return {
+        {feeFigure(), filterSpecs(by),
+         [by](Database& db, const FilterValues& v) { return runTotals(db, Filter::from(by, v)); },
+         [by](const FilterValues& v, const QVariantMap& group) {
+             return feeLines(Filter::from(by, v), group);
+         }}};
+}
+
 }  // namespace orbista::feestatistics

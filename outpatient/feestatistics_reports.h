@@ -28,5 +28,7 @@ void fillFeeTotals(report::ReportLayout& layout, By by, const QString& scope,
 // "QuickRep1" and "QuickRep2", filled without the window from start, end and the name
 // ("depa" or "doctor"; empty for all).
 QList<Printout> printouts(By by);
+// The fee totals' lines, for the command line and the registry-wide check.
+QList<Drill> drills(By by);
 
 }  // namespace orbista::feestatistics

@@ -41,6 +41,22 @@ Statement feeTotals(By by, const QString& name, const QString& startDay, const Q
            QStringLiteral("  group by fyname order by fyname");
 }
 
+DrillFigure feeFigure() {
+    return {QStringLiteral("fee"),
+            QStringLiteral("费用名称"),
+            {QStringLiteral("fyname")},
+            QStringLiteral("total"),
+            QStringLiteral("fyprice")};
+}
+
+Statement feeLines(const Filter& filter, const QVariantMap& group) {
+    return QStringLiteral("select *  from mz_cost where ") +
+           takings(filter.by, filter.name, filter.startDay, filter.endDay) +
+           sameGroup(group, QStringLiteral("fyname"), QStringLiteral("fyname"),
+                     QStringLiteral(":g1")) +
+           QStringLiteral(" order by fydepa,code");
+}
+
 namespace {
 
 FilterTable<Filter> filterTableOf(By by) {

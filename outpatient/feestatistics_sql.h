@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/drill.h"
 #include "db/queryfilter.h"
 #include "db/queryunit.h"
 
@@ -37,6 +38,9 @@ QList<FilterSpec> filterSpecs(By by);
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
 // What the totals sheet previews and prints: feeTotals under the filter.
 std::unique_ptr<ResultSet> runTotals(Database& db, const Filter& filter);
+// A fee name's total opens the charges it adds up: the same takings, of that fee name.
+DrillFigure feeFigure();
+Statement feeLines(const Filter& filter, const QVariantMap& group);
 
 // The statements of both screens; the default query is every charge of the period.
 QueryUnit queryUnit();

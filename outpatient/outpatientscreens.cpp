@@ -69,7 +69,8 @@ void registerOutpatientScreens() {
         registerScreen(
             {v.className,
              [&v](QWidget* owner) { return new FeeStatisticsScreen(Database::shared(), v, owner); },
-             QStringLiteral("Unitfrmmz_depa_query"), feestatistics::printouts(v.by), v.caption});
+             QStringLiteral("Unitfrmmz_depa_query"), feestatistics::printouts(v.by), v.caption,
+             feestatistics::drills(v.by)});
     }
     registerScreen({QStringLiteral("Tfrmmz_query_recman"), factoryOf<Tfrmmz_query_recman>(),
                     QStringLiteral("Unitmz_query_recman"), cashierday::printouts(),
