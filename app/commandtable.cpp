@@ -131,6 +131,9 @@ QList<ScreenCommand> buildTable() {
                "TForm2", "门诊部门统计"),
         button("N47", "门诊医生收入统计", C::Finance, "SpeedButton10", "医生收入",
                "住院医生收入统计", "TForm3", "门诊医生统计"),
+        // The month-end close: the figures the reports above must agree on.
+        button("N70", "月结核对", C::Finance, "SpeedButtonClose", "月结核对", nullptr,
+               "Tfrm_month_close", "月结核对"),
     };
     for (ScreenCommand& c : t) {
         if (c.menuItem == u"N18") {

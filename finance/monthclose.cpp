@@ -4,6 +4,7 @@
 #include "db/resultset.h"
 #include "finance/monthclose_reports.h"
 #include "report/reportflows.h"
+#include "screenkit/lineswindow.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -99,11 +100,18 @@ void Tfrm_month_close::openCurrentLines(int gridColumn) {
     openLines(lines_[row], gridColumn < kFirstRightColumn);
 }
 
-// HOOK for the lines window: it opens here on `left ? line.leftLines : line.rightLines`. Until
-// it is wired, a line asks for nothing.
+// The lines behind the figure of the side clicked (the left pair of columns, or the right).
 void Tfrm_month_close::openLines(const monthclose::CloseLine& line, bool left) {
-    Q_UNUSED(line);
-    Q_UNUSED(left);
+    const LinesRequest& request = left ? line.leftLines : line.rightLines;
+    if (request.lines.sql.isEmpty()) {
+        return;
+    }
+    std::optional<Lines> lines;
+    if (!guarded([&] { lines = readLines(db_, request); }, true) || !lines) {
+        return;
+    }
+    ReadLines session(request, std::move(*lines), {});
+    prompter().lines(this, session);
 }
 
 }  // namespace orbista

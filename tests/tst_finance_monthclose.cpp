@@ -180,17 +180,11 @@ void MonthCloseTest::theLinesBehindEachFigureAddUpToIt() {
     const QList<CloseLine> lines = monthclose::closeMonth(*db_, QDate(2024, 3, 1));
     for (const CloseLine& l : lines) {
         for (const LinesRequest* request : {&l.leftLines, &l.rightLines}) {
-            auto rows = db_->query(request->lines);
-            const int amount = rows->columnIndex(request->amountColumn);
-            QVERIFY2(amount >= 0, qPrintable(describe(l) + u' ' + request->amountColumn));
-            Money sum;
-            for (int row = 0; row < rows->recordCount(); ++row) {
-                sum += rows->money(row, amount);
-            }
+            const Lines read = readLines(*db_, *request);
             QVERIFY(request->figure);
-            QVERIFY2(roundedLike(sum, request->decimals) == request->figure->rounded(2),
+            QVERIFY2(read.agreesWith(*request->figure, request->decimals),
                      qPrintable(describe(l) + QStringLiteral(" · ") + request->title +
-                                QStringLiteral(" · ") + sum.toString(4)));
+                                QStringLiteral(" · ") + read.sum.toString(4)));
         }
     }
 }
@@ -369,6 +363,21 @@ void MonthCloseTest::theWindowShowsTheMonth() {
         QApplication::processEvents();
         screen.grab().save(qEnvironmentVariable("ORBISTA_KEEP_RENDERS") +
                            QStringLiteral("/monthclose.png"));
+    }
+    // A line's figures open the lines behind them: the left amount its first report's, the
+    // right amount the other's, each adding up to its figure.
+    for (const int column : {2, 4}) {
+        prompts.clear();
+        const QModelIndex cell = grid->model()->index(1, column);
+        grid->scrollTo(cell);
+        const QPoint at = grid->visualRect(cell).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(prompts.records().size(), 1);
+        QCOMPARE(prompts.last().kind, QStringLiteral("lines"));
+        QVERIFY2(prompts.last().pages > 0, qPrintable(prompts.last().text));
+        QVERIFY2(prompts.last().text.endsWith(QStringLiteral("相符")),
+                 qPrintable(prompts.last().text));
     }
     d.click("printButton");
     QCOMPARE(prompts.last().kind, QStringLiteral("preview"));

@@ -130,6 +130,7 @@ void TestMainWindow::commandTableNamesScreens_data() {
         {"N34", "Tfrm_zydoctor_total", "住院医生收入统计", false},
         {"N44", "TForm2", "门诊部门统计", false},
         {"N47", "TForm3", "门诊医生统计", false},
+        {"N70", "Tfrm_month_close", "月结核对", false},
     };
     for (const auto& r : rows) {
         QTest::newRow(r.item) << QString::fromUtf8(r.item) << QString::fromUtf8(r.cls)
@@ -152,8 +153,8 @@ void TestMainWindow::commandTableNamesScreens() {
     for (const ScreenCommand& command : screenCommands()) {
         screens.insert(command.screenClass);
     }
-    QCOMPARE(screens.size(), 44);  // N57 and N58 open the same screen
-    QCOMPARE(screenCommands().size(), 45);
+    QCOMPARE(screens.size(), 45);  // N57 and N58 open the same screen
+    QCOMPARE(screenCommands().size(), 46);
 }
 
 void TestMainWindow::panelControlsRunTheirCommands_data() {
@@ -173,6 +174,8 @@ void TestMainWindow::panelControlsRunTheirCommands_data() {
                                                << "TForm3";
     QTest::newRow("医生收入 under 门诊部收入") << "SpeedButton11"
                                                << "Tfrm_zydoctor_total";
+    QTest::newRow("the month-end close's button") << "SpeedButtonClose"
+                                                  << "Tfrm_month_close";
 }
 
 void TestMainWindow::panelControlsRunTheirCommands() {
