@@ -20,8 +20,7 @@ feecrosstab::Source sourceOf(inpatientcrosstab::By by) {
             [by](const QString& start, const QString& end, const QVariantMap& group) {
                 return inpatientcrosstab::cellLines(by, start, end, group);
             },
-            QStringLiteral("amount"),
-            inpatientcrosstab::monthTotals};
+            QStringLiteral("amount"), inpatientcrosstab::monthTotals};
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "db/database.h"
 #include "inpatient/settledincome_reports.h"
 #include "report/report.h"
-#include "screenkit/drilldown.h"
 #include "screenkit/chartwindow.h"
+#include "screenkit/drilldown.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/drill.h"
 #include "db/chartdata.h"
+#include "db/drill.h"
 #include "db/queryfilter.h"
 #include "db/queryunit.h"
 

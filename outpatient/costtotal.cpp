@@ -4,8 +4,8 @@
 #include "common/session.h"
 #include "db/database.h"
 #include "report/report.h"
-#include "screenkit/drilldown.h"
 #include "screenkit/chartwindow.h"
+#include "screenkit/drilldown.h"
 
 #include <QComboBox>
 #include <QLabel>

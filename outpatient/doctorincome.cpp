@@ -4,8 +4,8 @@
 #include "db/database.h"
 #include "outpatient/doctorincome_sql.h"
 #include "report/report.h"
-#include "screenkit/drilldown.h"
 #include "screenkit/chartwindow.h"
+#include "screenkit/drilldown.h"
 #include "screenkit/printjob.h"
 
 #include <QComboBox>
