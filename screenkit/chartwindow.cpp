@@ -10,6 +10,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -45,7 +46,7 @@ double yuan(Money m) {
 // A category under its bar or point: the name, and beneath it the exact amount (axis labels
 // are rich text, so the break is a tag).
 QString categoryText(const QString& name, Money amount) {
-    return name.toHtmlEscaped() + QStringLiteral("<br>") + amount.toString(2);
+    return name.toHtmlEscaped() + QStringLiteral("<br>") + amount.toGroupedString(2);
 }
 
 // The value axis from 0 to a little above the largest amount, labelled in yuan.
@@ -79,8 +80,8 @@ QChart* newChart(const QString& title) {
 }
 
 QChartView* groupsView(const ChartData& data) {
-    QChart* chart =
-        newChart(QStringLiteral("本期各项金额（合计 %1 元）").arg(data.groupsTotal().toString(2)));
+    QChart* chart = newChart(
+        QStringLiteral("本期各项金额（合计 %1 元）").arg(data.groupsTotal().toGroupedString(2)));
     // Many departments or doctors lie as rows, their names on the left in full; a few stand
     // as columns with the name over the amount beneath them.
     const bool rows = data.groups.size() > 8;
@@ -88,7 +89,7 @@ QChartView* groupsView(const ChartData& data) {
     QStringList categories;
     for (const auto& g : data.groups) {
         *set << yuan(g.second);
-        categories << (rows ? g.first.toHtmlEscaped() + u' ' + g.second.toString(2)
+        categories << (rows ? g.first.toHtmlEscaped() + u' ' + g.second.toGroupedString(2)
                             : categoryText(g.first, g.second));
     }
     if (rows) {
@@ -123,18 +124,21 @@ QChartView* monthsView(const ChartData& data) {
     auto* line = new QLineSeries;
     auto* points = new QScatterSeries;
     points->setMarkerSize(7);
-    QStringList categories;
+    // Each month's label sits under its point: every one of the twelve shows, the last too.
+    auto* months = new QCategoryAxis;
+    months->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    months->setTruncateLabels(false);
     for (int i = 0; i < data.months.size(); ++i) {
         const auto& m = data.months[i];
         line->append(i, yuan(m.second));
         points->append(i, yuan(m.second));
-        categories << categoryText(m.first, m.second);
+        months->append(categoryText(m.first, m.second), i);
     }
+    months->setRange(-0.5, static_cast<double>(data.months.size()) - 0.5);
+    // Twelve amounts of up to ten figures do not fit side by side: they lean.
+    months->setLabelsAngle(-35);
     chart->addSeries(line);
     chart->addSeries(points);
-    auto* months = new QBarCategoryAxis;
-    months->append(categories);
-    months->setTruncateLabels(false);
     chart->addAxis(months, Qt::AlignBottom);
     QValueAxis* amounts = amountAxis(data.months);
     chart->addAxis(amounts, Qt::AlignLeft);
