@@ -30,8 +30,8 @@ class Tfrm_month_close : public QueryScreen {
     const QList<monthclose::CloseLine>& lines() const { return lines_; }
     report::ReportLayout& closeSheet() { return sheet_; }
 
-    // The lines window's hook: a double-click or Enter on a line asks for the rows behind one
-    // of its figures (the left one unless the right-hand columns were clicked).
+    // Opens the lines behind one of a line's figures (the left one unless the right-hand
+    // columns were clicked): a double-click or Enter on the line does.
     void openLines(const monthclose::CloseLine& line, bool left);
 
   private:
