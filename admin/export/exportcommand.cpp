@@ -25,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <fcntl.h>
@@ -196,10 +195,10 @@ void list(QTextStream& out) {
         }
         for (const Drill& d : screen.drills) {
             QStringList picks = d.figure.groupColumns;
-            if (!d.figure.crossColumn.isEmpty()) {
-                picks.replaceInStrings(
-                    QRegularExpression(QStringLiteral("^%1$").arg(d.figure.crossColumn)),
-                    d.figure.crossColumn + QStringLiteral("（可省：整行合计）"));
+            for (QString& pick : picks) {
+                if (d.figure.crossColumns.contains(pick)) {
+                    pick += QStringLiteral("（可省：整行合计）");
+                }
             }
             out << screen.className << QStringLiteral(" --lines ") << d.figure.key
                 << QStringLiteral("  ") << d.figure.caption << QStringLiteral("明细，--group ")
@@ -451,13 +450,31 @@ std::optional<int> openAndSignIn(Database& db, const Request& r, const QString& 
     return std::nullopt;
 }
 
+// Runs an export, answering its status; a failure reports the database's or the writer's
+// text and what it means for the file (nothing is written).
+template <typename Export>
+int statusOf(QTextStream& err, Export run) {
+    try {
+        return run();
+    } catch (const DbError& e) {
+        err << e.message() << '\n';
+        return kDatabaseFailed;
+    } catch (const report::ReportError& e) {
+        err << e.message() << '\n';
+        return kNotWritten;
+    } catch (const std::exception& e) {
+        err << QString::fromUtf8(e.what()) << '\n';
+        return kNotWritten;
+    }
+}
+
 int exportOne(const Request& r, const Printout& p, const FilterValues& values, QTextStream& err) {
     Database& db = Database::shared();
     const QString file = QFileInfo(r.file).absoluteFilePath();
     if (const auto refused = openAndSignIn(db, r, file, err)) {
         return *refused;
     }
-    try {
+    return statusOf(err, [&] {
         err << QStringLiteral("正在查询 %1 %2 …\n").arg(r.className, p.name);
         err.flush();
         std::unique_ptr<PrintJob> job = p.fill(db, values);
@@ -497,16 +514,7 @@ int exportOne(const Request& r, const Printout& p, const FilterValues& values, Q
             err << unrecorded << '\n';  // the file is written all the same
         }
         return kWritten;
-    } catch (const DbError& e) {
-        err << e.message() << '\n';
-        return kDatabaseFailed;
-    } catch (const report::ReportError& e) {
-        err << e.message() << '\n';
-        return kNotWritten;
-    } catch (const std::exception& e) {
-        err << QString::fromUtf8(e.what()) << '\n';
-        return kNotWritten;
-    }
+    });
 }
 
 // What picks the figure: every picking column given (a cross table's fee name may be left
@@ -516,7 +524,7 @@ std::variant<QVariantMap, Refusal> groupOf(const Request& r, const Drill& drill)
     for (const QString& column : drill.figure.groupColumns) {
         if (r.groups.contains(column)) {
             group.insert(column, r.groups.value(column));
-        } else if (column != drill.figure.crossColumn) {
+        } else if (!drill.figure.crossColumns.contains(column)) {
             return Refusal{kUsage, QStringLiteral("请用 --group %1=… 指定是哪一项").arg(column)};
         }
     }
@@ -537,7 +545,7 @@ int exportLines(const Request& r, const Drill& drill, const FilterValues& values
     if (const auto refused = openAndSignIn(db, r, file, err)) {
         return *refused;
     }
-    try {
+    return statusOf(err, [&] {
         const QString title =
             r.className + QStringLiteral(" ") + drill.figure.caption + QStringLiteral("明细");
         Lines lines = readLines(db, {title, drill.lines(values, group), drill.figure.amountColumn});
@@ -564,13 +572,7 @@ int exportLines(const Request& r, const Drill& drill, const FilterValues& values
             err << unrecorded << '\n';
         }
         return kWritten;
-    } catch (const DbError& e) {
-        err << e.message() << '\n';
-        return kDatabaseFailed;
-    } catch (const report::ReportError& e) {
-        err << e.message() << '\n';
-        return kNotWritten;
-    }
+    });
 }
 
 // `export CLASS --lines KEY …`.
