@@ -2,6 +2,7 @@
 #include "admin/installplan.h"
 #include "db/database.h"
 #include "db/schema.h"
+#include "tests/adminrun.h"
 #include "tests/testsupport.h"
 #include "tests/tsqlchecker.h"
 
@@ -16,19 +17,8 @@ using namespace orbista;
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Outcome runAdmin(const QStringList& arguments) {
-    Outcome outcome;
-    QTextStream out(&outcome.out);
-    QTextStream err(&outcome.err);
-    outcome.code = admin::run(QStringList{QStringLiteral("orbista-admin")} + arguments, out, err);
-    return outcome;
-}
+using Outcome = test::AdminOutcome;
+using test::runAdmin;
 
 }  // namespace
 

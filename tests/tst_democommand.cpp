@@ -1,6 +1,7 @@
 // orbista-admin demo: the command line, the files it writes, and what it refuses to do.
 
 #include "admin/admincommands.h"
+#include "tests/adminrun.h"
 #include "tests/testsupport.h"
 
 #include <QDir>
@@ -13,19 +14,8 @@ using namespace orbista;
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Outcome runAdmin(const QStringList& arguments) {
-    Outcome outcome;
-    QTextStream out(&outcome.out);
-    QTextStream err(&outcome.err);
-    outcome.code = admin::run(QStringList{QStringLiteral("orbista-admin")} + arguments, out, err);
-    return outcome;
-}
+using Outcome = test::AdminOutcome;
+using test::runAdmin;
 
 QByteArray contentOf(const QString& path) {
     QFile file(path);

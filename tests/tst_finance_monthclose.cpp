@@ -17,6 +17,7 @@
 #include "inpatient/inpatientqueries_sql.h"
 #include "outpatient/outpatientqueries_sql.h"
 #include "pharmacy/pharmacyqueries_sql.h"
+#include "tests/adminrun.h"
 #include "tests/screentest.h"
 #include "tests/testsupport.h"
 #include "warehouse/warehousequeries_sql.h"
@@ -33,22 +34,8 @@ using monthclose::CloseLine;
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Outcome runAdmin(const QStringList& arguments) {
-    Outcome outcome;
-    QTextStream out(&outcome.out);
-    QTextStream err(&outcome.err);
-    outcome.code = admin::run(QStringList{QStringLiteral("orbista-admin")} + arguments, out, err);
-    out.flush();
-    err.flush();
-    Database::shared().close();
-    return outcome;
-}
+using Outcome = test::AdminOutcome;
+using test::runAdmin;
 
 QString describe(const CloseLine& l) {
     return QStringLiteral("%1 | %2 %3 | %4 %5 | %6 | %7")
