@@ -83,7 +83,7 @@ void prepareReport(Database& db, ReportLayout& layout, const Source& source,
 }
 
 CrossCells cellsOf(const QStringList& feeNames) {
-    return [feeNames](const QString& column) -> std::optional<QVariantMap> {
+    return [feeNames](const ResultSet&, int, const QString& column) -> std::optional<QVariantMap> {
         if (column.compare(QStringLiteral("total"), Qt::CaseInsensitive) == 0) {
             return QVariantMap{};
         }
@@ -106,7 +106,7 @@ DrillFigure cellFigure(const Source& source) {
             {source.keyColumn, QStringLiteral("name")},
             {},
             source.linesAmount,
-            QStringLiteral("name")};
+            {QStringLiteral("name")}};
 }
 
 Drill drillOf(const Source& source) {

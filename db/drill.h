@@ -27,9 +27,11 @@ struct LinesRequest {
     int decimals = 2;  // the figure is the lines' sum rounded to this many places
 };
 
-// A cross table's cell: the picking values its column gives (a fee name, or none for the
-// row's total); nullopt for a column that holds no figure.
-using CrossCells = std::function<std::optional<QVariantMap>(const QString& column)>;
+// A cross table's cell: the picking values its column gives in that row (a fee name, or none
+// for the row's total; a statement printing two categories a row names them in the row);
+// nullopt for a cell that holds no figure. Row -1 asks for a column's printed total.
+using CrossCells = std::function<std::optional<QVariantMap>(const ResultSet& rows, int row,
+                                                            const QString& column)>;
 
 // The lines read, every one of them, with their count and the sum of their amounts.
 struct Lines {
@@ -59,14 +61,14 @@ Lines readLines(Database& db, const LinesRequest& request);
 // (`orbista-admin export CLASS --lines KEY`),
 // the columns of the figure's row that pick its lines, the figure's column, and how it is
 // rounded. A cross table's cell takes one of its picking values from the clicked column
-// (`crossColumn`) rather than from the row.
+// (`crossColumns`) rather than from the row.
 struct DrillFigure {
     QString key;
-    QString caption;           // what the figure is, for the lines window's title
-    QStringList groupColumns;  // of the figure's row (and the lines' parameters)
-    QString figureColumn;      // of the figure's row; empty for a cross table's cell
-    QString amountColumn;      // of the lines
-    QString crossColumn{};     // the picking value the clicked column gives
+    QString caption;             // what the figure is, for the lines window's title
+    QStringList groupColumns;    // of the figure's row (and the lines' parameters)
+    QString figureColumn;        // of the figure's row; empty for a cross table's cell
+    QString amountColumn;        // of the lines
+    QStringList crossColumns{};  // the picking values the clicked column gives
     int decimals = 2;
 };
 

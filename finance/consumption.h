@@ -1,8 +1,11 @@
 #pragma once
 
+#include "finance/consumption_sql.h"
 #include "report/reportlayout.h"
 #include "screenkit/boundresult.h"
 #include "screenkit/queryscreen.h"
+
+#include <optional>
 
 class QComboBox;
 class QPushButton;
@@ -41,6 +44,8 @@ class Tfrm_xiao_hao : public QueryScreen {
     const Ui ui_;
     report::ReportLayout QuickRep1_;
     BoundResult adp_rep;
+    // What the rows adp_rep holds were read for.
+    std::optional<consumption::Filter> previewed_;
 };
 
 }  // namespace orbista

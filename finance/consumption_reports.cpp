@@ -137,9 +137,15 @@ void buildConsumptionTable(ReportLayout& r) {
                 ? detail.expression(c.detail, columnX(column), 0, kCellWidthMm, kRowMm)
                 : detail.field(c.detail, columnX(column), 0, kCellWidthMm, kRowMm);
         item.frame(Side::All).align(alignment);
-        summary.expression(c.summary, columnX(column), 0, kCellWidthMm, kRowMm)
-            .frame(Side::All)
-            .align(alignment);
+        ReportItem& total = summary.expression(c.summary, columnX(column), 0, kCellWidthMm, kRowMm)
+                                .frame(Side::All)
+                                .align(alignment);
+        // A single column's amounts are named by it: a double-click in the preview opens
+        // the lines of the amount.
+        if (!c.detail.contains(u'+')) {
+            item.name(c.detail);
+            total.name(QStringLiteral("sum_") + c.detail);
+        }
     }
 }
 
@@ -163,6 +169,22 @@ QList<Printout> printouts() {
                  fillConsumptionTable(job->layout(), f.printedClass(), f.startDay, f.endDay);
                  return job;
              }}};
+}
+
+QList<Drill> drills() {
+    Drill drill{cellFigure(), filterSpecs(),
+                [](Database& db, const FilterValues& v) {
+                    Filter f = Filter::from(v);
+                    f.operatorGrade = Session::current().operatorGrade;
+                    return run(db, f);
+                },
+                [](const FilterValues& v, const QVariantMap& group) {
+                    Filter f = Filter::from(v);
+                    f.operatorGrade = Session::current().operatorGrade;
+                    return cellLines(f, group);
+                }};
+    drill.cells = [](Database&, const FilterValues&) { return cellsOf(); };
+    return {drill};
 }
 
 }  // namespace orbista::consumption

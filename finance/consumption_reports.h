@@ -17,5 +17,7 @@ void fillConsumptionTable(report::ReportLayout& layout, const QString& drugClass
 // "QuickRep1" filled without the window from start, end and the drug class, for the
 // department of the logged-in operator's grade.
 QList<Printout> printouts();
+// A day's amount of one source and payer class opens the lines behind it.
+QList<Drill> drills();
 
 }  // namespace orbista::consumption

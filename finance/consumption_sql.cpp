@@ -4,11 +4,19 @@
 #include "db/storedprocedures.h"
 #include "finance/feeclasses_sql.h"
 
+#include <QRegularExpression>
+
 namespace orbista::consumption {
 
 namespace {
 
 using namespace feeclasses;
+
+// The payer class as the clerk reads it.
+QString payerName(const QString& yltype) {
+    return QStringLiteral("CASE ") + payerClass(yltype) +
+           QStringLiteral(" WHEN 1 THEN '普通' WHEN 2 THEN '公费' ELSE '其他' END");
+}
 
 QString dayOf(const QString& alias) {
     return QStringLiteral("convert(char(10),%1.fydate,20)").arg(alias);
@@ -61,6 +69,42 @@ QString figures() {
                ") q WHERE q.kind<>'' AND q.kind LIKE @yp_style AND q.depacode LIKE @depa "
                "GROUP BY q.fydate, ") +
            payerClass(QStringLiteral("q.yltype"));
+}
+
+// Every line the figures count, one row a line: which figure it goes to (source, payer class)
+// and its day, in the server's parameter names.
+QString linesSelect() {
+    const QString outpatient =
+        QStringLiteral(
+            ", m.code, m.fydate AS chargedat, m.fyname, m.fycode, m.cfno AS cf, "
+            "isnull(m.fyprice,0) AS fee FROM mz_cost m WHERE ") +
+        inPeriod(QStringLiteral("m")) + QStringLiteral(" AND isnull(m.depa,'') LIKE @depa AND ") +
+        outpatientStanding(QStringLiteral("m")) + QStringLiteral(" AND ") +
+        outpatientGoodsKind(QStringLiteral("m"));
+    const QString inpatient =
+        QStringLiteral("SELECT ") + dayOf(QStringLiteral("c")) +
+        QStringLiteral(
+            " AS fyday, (SELECT max(i.yltype) FROM zy_in i WHERE i.code=c.code) AS yltype, "
+            "c.code, c.fydate AS chargedat, c.fyname, c.fycode, c.cfcode AS cf, ") +
+        inpatientAmount(QStringLiteral("c")) + QStringLiteral(" AS fee, ") +
+        inpatientGoodsKind(QStringLiteral("c")) +
+        QStringLiteral(
+            " AS kind, isnull((SELECT max(d.code) FROM data_depa d "
+            "WHERE d.name=ltrim(rtrim(c.fydepa))),'') AS depacode FROM zy_cost c WHERE ") +
+        inPeriod(QStringLiteral("c"));
+    return QStringLiteral("SELECT l.* FROM (SELECT ") + dayOf(QStringLiteral("m")) +
+           QStringLiteral(" AS fyday, '门诊处方' AS source, ") +
+           payerName(QStringLiteral("m.yltype")) + QStringLiteral(" AS payer") + outpatient +
+           QStringLiteral("<>'' AND ") + outpatientGoodsKind(QStringLiteral("m")) +
+           QStringLiteral(" LIKE @yp_style UNION ALL SELECT ") + dayOf(QStringLiteral("m")) +
+           QStringLiteral(", '门诊诊疗', ''") + outpatient +
+           QStringLiteral("='' UNION ALL SELECT q.fyday, '住院处方', ") +
+           payerName(QStringLiteral("q.yltype")) +
+           QStringLiteral(", q.code, q.chargedat, q.fyname, q.fycode, q.cf, q.fee FROM (") +
+           inpatient +
+           QStringLiteral(
+               ") q WHERE q.kind<>'' AND q.kind LIKE @yp_style AND q.depacode LIKE @depa) l "
+               "WHERE 1=1");
 }
 
 QString column(const QString& source, int payer, const QString& value, const QString& name) {
@@ -143,12 +187,61 @@ QString departmentPatternFor(const QString& grade) {
 
 QueryUnit queryUnit() {
     return {QStringLiteral("Unitxiao_hao"),
-            [] { return QStringList{embeddedSelect()}; },
+            [] {
+                return QStringList{embeddedSelect(),
+                                   cellLines({}, {{QStringLiteral("fydate"), QString()},
+                                                  {QStringLiteral("source"), QString()},
+                                                  {QStringLiteral("payer"), QString()}})
+                                       .sql};
+            },
             {{QStringLiteral("pr_chufa_xiao"), tsql(), embedded}},
             [](const QString& start, const QString& end) {
                 return Statement{embeddedSelect(),
                                  bound(start, end, QStringLiteral("%"), QStringLiteral("%"))};
             }};
+}
+
+DrillFigure cellFigure() {
+    return {QStringLiteral("cell"),
+            QStringLiteral("日期与处方金额"),
+            {QStringLiteral("fydate"), QStringLiteral("source"), QStringLiteral("payer")},
+            {},
+            QStringLiteral("fee"),
+            {QStringLiteral("source"), QStringLiteral("payer")}};
+}
+
+CrossCells cellsOf() {
+    return [](const ResultSet&, int, const QString& column) -> std::optional<QVariantMap> {
+        const QString name = column.toLower();
+        if (name == u"mz_zl_fee") {
+            return QVariantMap{{QStringLiteral("source"), QStringLiteral("门诊诊疗")}};
+        }
+        static const QRegularExpression fee(QStringLiteral("^(mz|zy)_cf_fee([123])$"));
+        const QRegularExpressionMatch m = fee.match(name);
+        if (!m.hasMatch()) {
+            return std::nullopt;
+        }
+        static const QStringList payers{QStringLiteral("普通"), QStringLiteral("公费"),
+                                        QStringLiteral("其他")};
+        return QVariantMap{
+            {QStringLiteral("source"),
+             m.captured(1) == u"mz" ? QStringLiteral("门诊处方") : QStringLiteral("住院处方")},
+            {QStringLiteral("payer"), payers[m.captured(2).toInt() - 1]}};
+    };
+}
+
+Statement cellLines(const Filter& filter, const QVariantMap& group) {
+    QString text = linesSelect();
+    return Statement{text.replace(u'@', u':'), bound(filter.startDay, filter.endDay,
+                                                     departmentPatternFor(filter.operatorGrade),
+                                                     goodsPatternFor(filter.drugClass))} +
+           sameGroup(group, QStringLiteral("fydate"), QStringLiteral("l.fyday"),
+                     QStringLiteral(":g_day")) +
+           sameGroup(group, QStringLiteral("source"), QStringLiteral("l.source"),
+                     QStringLiteral(":g_source")) +
+           sameGroup(group, QStringLiteral("payer"), QStringLiteral("l.payer"),
+                     QStringLiteral(":g_payer")) +
+           QStringLiteral(" ORDER BY l.chargedat, l.source, l.code");
 }
 
 QString goodsPatternFor(const QString& drugClass) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/drill.h"
 #include "db/queryfilter.h"
 #include "db/queryunit.h"
 
@@ -54,6 +55,12 @@ inline QList<FilterSpec> filterSpecs() {
 }
 // What the screen previews and the printout prints: dailyConsumption under the filter.
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
+
+// A day's amount of one source and payer class (and a printed column total) opens the lines
+// behind it; the prescription counts open nothing.
+DrillFigure cellFigure();
+CrossCells cellsOf();
+Statement cellLines(const Filter& filter, const QVariantMap& group);
 
 QueryUnit queryUnit();
 

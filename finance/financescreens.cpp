@@ -16,10 +16,10 @@ void registerFinanceScreens() {
     registerFinanceQueries();
     registerScreen({QStringLiteral("Tfrm_xiao_hao"), factoryOf<Tfrm_xiao_hao>(),
                     QStringLiteral("Unitxiao_hao"), consumption::printouts(),
-                    QStringLiteral("处方消耗表")});
+                    QStringLiteral("处方消耗表"), consumption::drills()});
     registerScreen({QStringLiteral("Tfrm_pr_work"), factoryOf<Tfrm_pr_work>(),
                     QStringLiteral("Unit_pr_work"), workdetail::printouts(),
-                    QStringLiteral("工作明细统计窗口")});
+                    QStringLiteral("工作明细统计窗口"), workdetail::drills()});
     registerScreen({QStringLiteral("Tfrm_month_close"), factoryOf<Tfrm_month_close>(),
                     QStringLiteral("Tfrm_month_close"), monthclose::printouts(),
                     QStringLiteral("月结核对")});

@@ -209,14 +209,6 @@ Figure inpatientCrossTab(Database& db, const Month& m, inpatientcrosstab::By by)
                     total)};
 }
 
-// --- pharmacies ---
-
-QString sideCondition(monthlysales::Side side) {
-    return side == monthlysales::Side::Western
-               ? QStringLiteral("isnull(yp_style,'') not in ('20','21')")
-               : QStringLiteral("yp_style in ('20','21')");
-}
-
 QString sideName(monthlysales::Side side) {
     return side == monthlysales::Side::Western ? QStringLiteral("西药") : QStringLiteral("中药");
 }
@@ -225,7 +217,7 @@ QString sideName(monthlysales::Side side) {
 // statement counts it: their sum is its closing stock.
 Statement movementLines(const QString& code, monthlysales::Side side, const Month& m) {
     const QString after = dayAfter(m);
-    const QString styles = sideCondition(side);
+    const QString styles = monthlysales::sideCondition(side);
     const auto movement = [&](const QString& source, const QString& amount, const QString& table,
                               const QString& day, const QString& extra, int n) {
         const QString depa = QStringLiteral(":d%1").arg(n);
@@ -256,7 +248,7 @@ Statement movementLines(const QString& code, monthlysales::Side side, const Mont
 
 Statement openingLines(const QString& code, monthlysales::Side side, const QString& month) {
     return {QStringLiteral("select * from yf_jc where depa=:a1 and jcmonth=:a2 and ") +
-                sideCondition(side),
+                monthlysales::sideCondition(side),
             {{QStringLiteral(":a1"), code}, {QStringLiteral(":a2"), month}}};
 }
 

@@ -5,6 +5,7 @@
 #include "finance/workdetail_reports.h"
 #include "finance/workdetail_sql.h"
 #include "report/report.h"
+#include "screenkit/drilldown.h"
 
 #include <QPushButton>
 
@@ -16,6 +17,16 @@ Tfrm_pr_work::Tfrm_pr_work(Database& db, QWidget* owner)
       ui_(buildForm()) {
     workdetail::buildWorkDetail(QuickRep1_);
     StoredProc.feeds(QuickRep1_);
+    drillFromPrintout(*this, QuickRep1_, db_,
+                      {workdetail::cellFigure(),
+                       [this](const QVariantMap& group) -> std::optional<Statement> {
+                           if (!previewed_) {
+                               return std::nullopt;
+                           }
+                           return workdetail::cellLines(*previewed_, group);
+                       },
+                       {},
+                       [] { return workdetail::cellsOf(); }});
     for (DatePicker* picker : {ui_.startDate, ui_.endDate}) {
         connect(picker, &QDateTimeEdit::dateChanged, this, [this] { DateTimePickerChange(); });
     }
@@ -40,9 +51,11 @@ void Tfrm_pr_work::previewClick() {
     const workdetail::Filter filter =
         workdetail::Filter::ofDays(dayText(dateRange().start), dayText(dateRange().end));
     StoredProc.clear();
+    previewed_.reset();
     guarded(
         [&] {
             ResultSet& rows = StoredProc.reset(workdetail::run(db_, filter));
+            previewed_ = filter;
             if (rows.isEmpty()) {
                 StoredProc.clear();
                 simpleMessage(QStringLiteral("没有符合条件的数据!"));

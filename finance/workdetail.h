@@ -1,8 +1,11 @@
 #pragma once
 
+#include "finance/workdetail_sql.h"
 #include "report/reportlayout.h"
 #include "screenkit/boundresult.h"
 #include "screenkit/queryscreen.h"
+
+#include <optional>
 
 class QPushButton;
 
@@ -37,6 +40,8 @@ class Tfrm_pr_work : public QueryScreen {
     const Ui ui_;
     report::ReportLayout QuickRep1_;
     BoundResult StoredProc;
+    // The period of the rows StoredProc holds.
+    std::optional<workdetail::Filter> previewed_;
 };
 
 }  // namespace orbista

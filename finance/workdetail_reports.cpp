@@ -14,11 +14,14 @@ namespace {
 const std::vector<TableColumn>& columns() {
     static const std::vector<TableColumn> list{
         {QStringLiteral("科室/医生"), QStringLiteral("depa"), 54},
-        {QStringLiteral("西药费总计"), QStringLiteral("xy"), 34, kMoneyMask, true, Qt::AlignRight},
-        {QStringLiteral("中草药费总计"), QStringLiteral("cy"), 34, kMoneyMask, true,
-         Qt::AlignRight},
+        // The amounts are named by their columns: a double-click in the preview opens the
+        // lines of the amount's column.
+        {QStringLiteral("西药费总计"), QStringLiteral("xy"), 34, kMoneyMask, true, Qt::AlignRight,
+         QStringLiteral("xy")},
+        {QStringLiteral("中草药费总计"), QStringLiteral("cy"), 34, kMoneyMask, true, Qt::AlignRight,
+         QStringLiteral("cy")},
         {QStringLiteral("中成药费总计"), QStringLiteral("zcy"), 34, kMoneyMask, true,
-         Qt::AlignRight}};
+         Qt::AlignRight, QStringLiteral("zcy")}};
     return list;
 }
 
@@ -67,6 +70,13 @@ QList<Printout> printouts() {
                                 f.end);
                  return job;
              }}};
+}
+
+QList<Drill> drills() {
+    Drill drill = drillOf<Filter>(
+        cellFigure(), [](Database& db, const Filter& f) { return run(db, f); }, cellLines);
+    drill.cells = [](Database&, const FilterValues&) { return cellsOf(); };
+    return {drill};
 }
 
 }  // namespace orbista::workdetail

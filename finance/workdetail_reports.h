@@ -16,5 +16,7 @@ void fillWorkDetail(report::ReportLayout& layout, const QString& hospitalName, c
 
 // "QuickRep1" filled without the window from whole days start..end.
 QList<Printout> printouts();
+// Each amount of the sheet, and each column's total, opens the lines behind it.
+QList<Drill> drills();
 
 }  // namespace orbista::workdetail

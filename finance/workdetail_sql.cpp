@@ -47,6 +47,30 @@ QString sums() {
            QStringLiteral(") w WHERE w.kind IN ('01','20','21') GROUP BY w.dept, w.doctor");
 }
 
+// A medicine kind as the sheet's captions name it.
+const QString kKindName = QStringLiteral(
+    "(CASE w.kind WHEN '01' THEN N'西药' WHEN '20' THEN N'中草药' ELSE N'中成药' END)");
+
+// Every line the sums add up, with where it was charged and what it was, one row a line.
+QString linesSelect() {
+    return QStringLiteral("SELECT w.*, ") + kKindName +
+           QStringLiteral(
+               " AS kindname FROM (SELECT N'门诊' AS source, m.code, m.fydate, m.fyname, ") +
+           orderedBy(QStringLiteral("m")) + outpatientGoodsKind(QStringLiteral("m")) +
+           QStringLiteral(" AS kind, isnull(m.fyprice,0) AS fee FROM mz_cost m WHERE ") +
+           inPeriod(QStringLiteral("m")) + QStringLiteral(" AND ") +
+           outpatientStanding(QStringLiteral("m")) +
+           QStringLiteral(" UNION ALL SELECT N'住院', c.code, c.fydate, c.fyname, ") +
+           orderedBy(QStringLiteral("c")) + inpatientGoodsKind(QStringLiteral("c")) +
+           QStringLiteral(", ") + inpatientAmount(QStringLiteral("c")) +
+           QStringLiteral(" FROM zy_cost c WHERE ") + inPeriod(QStringLiteral("c")) +
+           QStringLiteral(") w WHERE w.kind IN ('01','20','21')");
+}
+
+// The sheet's first column as the procedure writes it.
+const QString kDepa =
+    QStringLiteral("(CASE WHEN w.doctor='' THEN w.dept ELSE w.dept+'/'+w.doctor END)");
+
 QString embeddedSelect() {
     QString text = sums() + QStringLiteral(" ORDER BY dept, doctor");
     return text.replace(u'@', u':');
@@ -96,12 +120,46 @@ std::unique_ptr<ResultSet> workDetail(Database& db, const QString& start, const 
 
 QueryUnit queryUnit() {
     return {QStringLiteral("Unit_pr_work"),
-            [] { return QStringList{embeddedSelect()}; },
+            [] {
+                return QStringList{embeddedSelect(),
+                                   cellLines({}, {{QStringLiteral("depa"), QString()},
+                                                  {QStringLiteral("kind"), QString()}})
+                                       .sql};
+            },
             {{QStringLiteral("pr_work"), tsql(), embedded}},
             [](const QString& start, const QString& end) {
                 return Statement{embeddedSelect(), bound(start + QStringLiteral(" 00:00:00"),
                                                          end + QStringLiteral(" 23:59:59"))};
             }};
+}
+
+DrillFigure cellFigure() {
+    return {QStringLiteral("cell"),
+            QStringLiteral("科室医生与药品类别"),
+            {QStringLiteral("depa"), QStringLiteral("kind")},
+            {},
+            QStringLiteral("fee"),
+            {QStringLiteral("kind")}};
+}
+
+CrossCells cellsOf() {
+    return [](const ResultSet&, int, const QString& column) -> std::optional<QVariantMap> {
+        for (const auto& [name, kind] : {std::pair{u"xy", u"西药"}, std::pair{u"cy", u"中草药"},
+                                         std::pair{u"zcy", u"中成药"}}) {
+            if (column.compare(name, Qt::CaseInsensitive) == 0) {
+                return QVariantMap{{QStringLiteral("kind"), QString::fromUtf16(kind)}};
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+Statement cellLines(const Filter& filter, const QVariantMap& group) {
+    QString text = linesSelect();
+    return Statement{text.replace(u'@', u':'), bound(filter.start, filter.end)} +
+           sameGroup(group, QStringLiteral("depa"), kDepa, QStringLiteral(":depa")) +
+           sameGroup(group, QStringLiteral("kind"), kKindName, QStringLiteral(":kind")) +
+           QStringLiteral(" ORDER BY w.fydate, w.source, w.code");
 }
 
 Filter Filter::ofDays(const QString& startDay, const QString& endDay) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/drill.h"
 #include "db/queryfilter.h"
 #include "db/queryunit.h"
 
@@ -37,6 +38,12 @@ inline QList<FilterSpec> filterSpecs() {
 }
 // What the screen previews and the printout prints: workDetail under the filter.
 std::unique_ptr<ResultSet> run(Database& db, const Filter& filter);
+
+// A department's (or doctor's) amount of one medicine kind, and a printed column total, open
+// the charges and fee lines behind them.
+DrillFigure cellFigure();
+CrossCells cellsOf();
+Statement cellLines(const Filter& filter, const QVariantMap& group);
 
 QueryUnit queryUnit();
 

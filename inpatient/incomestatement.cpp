@@ -5,6 +5,7 @@
 #include "inpatient/incomestatement_sql.h"
 #include "report/report.h"
 #include "screenkit/chartwindow.h"
+#include "screenkit/drilldown.h"
 
 #include <QPushButton>
 
@@ -53,6 +54,17 @@ IncomeStatementScreen::IncomeStatementScreen(Database& db, const Variant& varian
       ui_(buildForm()) {
     incomestatement::buildStatement(QuickRep1_, variant.statement);
     adp_zytongji_rep.feeds(QuickRep1_);
+    // A printed amount opens its category's fee lines for the period of the last statistics.
+    drillFromPrintout(*this, QuickRep1_, db_,
+                      {incomestatement::categoryFigure(),
+                       [this](const QVariantMap& group) -> std::optional<orbista::Statement> {
+                           if (!charted_) {
+                               return std::nullopt;
+                           }
+                           return incomestatement::categoryLines(*charted_, group);
+                       },
+                       {},
+                       [] { return incomestatement::cellsOf(); }});
     connect(ui_.countButton, &QPushButton::clicked, this, [this] { btn_sumClick(); });
     connect(ui_.previewButton, &QPushButton::clicked, this, [this] { btn_previewClick(); });
     connect(ui_.printButton, &QPushButton::clicked, this, [this] { btn_printClick(); });

@@ -118,4 +118,21 @@ QList<Printout> printouts(const Statement& s) {
              }}};
 }
 
+QList<Drill> drills(const Statement& s) {
+    const auto filterOf = [type = s.reportType](const FilterValues& v) {
+        Filter f = Filter::from(v);
+        f.reportType = type;
+        return f;
+    };
+    Drill drill{categoryFigure(), filterSpecs(),
+                [filterOf](Database& db, const FilterValues& v) {
+                    return std::move(run(db, filterOf(v)).rows);
+                },
+                [filterOf](const FilterValues& v, const QVariantMap& group) {
+                    return categoryLines(filterOf(v), group);
+                }};
+    drill.cells = [](Database&, const FilterValues&) { return cellsOf(); };
+    return {drill};
+}
+
 }  // namespace orbista::incomestatement

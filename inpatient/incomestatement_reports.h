@@ -25,5 +25,7 @@ void setAmountFormat(report::ReportLayout& layout, const QString& retflag);
 
 // "QuickRep1" filled without the window from start and end.
 QList<Printout> printouts(const Statement& statement);
+// Every category's amount (and the closing line's whole) opens the fee lines behind it.
+QList<Drill> drills(const Statement& statement);
 
 }  // namespace orbista::incomestatement

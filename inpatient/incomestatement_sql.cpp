@@ -51,8 +51,10 @@ BEGIN
     RETURN 0;
 END)");
 
-// The categories and their sums, as the server body groups them.
-Statement categorySums(const QString& from, const QString& to, const QString& type) {
+const QString kCategory = QStringLiteral("isnull(c.fybigtype,'未分类')");
+
+// The fee lines of `type` over the days :f to :t, as the server body picks them.
+QString linesWhere(const QString& type) {
     const QString fydate = convertedDay(QStringLiteral("c.fydate"), DayForm::char20());
     const QString outdate = convertedDay(QStringLiteral("o.outdate"), DayForm::char20());
     QString where;
@@ -76,12 +78,16 @@ Statement categorySums(const QString& from, const QString& to, const QString& ty
     } else {
         where = QStringLiteral("1=0");
     }
-    return {QStringLiteral("select isnull(c.fybigtype,'未分类') as bigtype, "
-                           "sum(isnull(c.fyprice,0)*isnull(c.fynum,0)) as fee from zy_cost c "
-                           "where ") +
-                where +
-                QStringLiteral(" group by isnull(c.fybigtype,'未分类') "
-                               "order by isnull(c.fybigtype,'未分类')"),
+    return where;
+}
+
+// The categories and their sums, as the server body groups them.
+Statement categorySums(const QString& from, const QString& to, const QString& type) {
+    return {QStringLiteral("select ") + kCategory +
+                QStringLiteral(" as bigtype, sum(isnull(c.fyprice,0)*isnull(c.fynum,0)) as fee "
+                               "from zy_cost c where ") +
+                linesWhere(type) + QStringLiteral(" group by ") + kCategory +
+                QStringLiteral(" order by ") + kCategory,
             {{QStringLiteral(":f"), from}, {QStringLiteral(":t"), to}}};
 }
 
@@ -174,13 +180,50 @@ Outcome run(Database& db, const Filter& filter) {
     return outcome;
 }
 
+DrillFigure categoryFigure() {
+    return {QStringLiteral("category"), QStringLiteral("费用大类"), {QStringLiteral("bigtype")}, {},
+            QStringLiteral("amount"),   {QStringLiteral("bigtype")}};
+}
+
+CrossCells cellsOf() {
+    return [](const ResultSet& rows, int row, const QString& column) -> std::optional<QVariantMap> {
+        QString name;
+        if (column.compare(u"bigfee1", Qt::CaseInsensitive) == 0) {
+            name = QStringLiteral("bigtype1");
+        } else if (column.compare(u"bigfee2", Qt::CaseInsensitive) == 0) {
+            name = QStringLiteral("bigtype2");
+        }
+        const int at = rows.columnIndex(name);
+        const int memo = rows.columnIndex(u"memo");
+        if (name.isEmpty() || at < 0 || row < 0 || rows.isNull(row, at)) {
+            return std::nullopt;
+        }
+        // The closing line's amount is every category's.
+        if (memo >= 0 && rows.text(row, memo).startsWith(u'共')) {
+            return QVariantMap{};
+        }
+        return QVariantMap{{QStringLiteral("bigtype"), rows.value(row, at)}};
+    };
+}
+
+orbista::Statement categoryLines(const Filter& filter, const QVariantMap& group) {
+    return orbista::Statement{
+               QStringLiteral("select c.*,isnull(c.fyprice,0)*isnull(c.fynum,0) "
+                              "as amount from zy_cost c where ") +
+                   linesWhere(filter.reportType),
+               {{QStringLiteral(":f"), filter.startDay}, {QStringLiteral(":t"), filter.endDay}}} +
+           sameGroup(group, QStringLiteral("bigtype"), kCategory, QStringLiteral(":g")) +
+           QStringLiteral(" order by c.fydate,c.code");
+}
+
 QueryUnit queryUnit() {
     return {QStringLiteral("U_zy_br_shouru_sumrep"),
             [] {
                 QStringList texts;
                 for (const char* type : {"0", "1", "2", "3"}) {
-                    texts << categorySums({}, {}, QString::fromLatin1(type)).sql
-                          << monthTotals(QString::fromLatin1(type), {}).sql;
+                    const QString t = QString::fromLatin1(type);
+                    texts << categorySums({}, {}, t).sql << monthTotals(t, {}).sql
+                          << categoryLines({{}, {}, t}, {{QStringLiteral("bigtype"), t}}).sql;
                 }
                 return texts;
             },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/chartdata.h"
+#include "db/drill.h"
 #include "db/queryfilter.h"
 #include "db/queryunit.h"
 
@@ -57,6 +58,12 @@ orbista::Statement monthTotals(const QString& reportType, const QString& endDay)
 // The chart of a statement's rows: one bar per fee category (the closing "合计" line left
 // out) and the twelve months of monthTotals().
 ChartData chartOf(Database& db, const Filter& filter, const QString& title, ResultSet& rows);
+
+// A category's figure (either of a row's two amounts; the closing line's is every
+// category's) and the fee lines behind it.
+DrillFigure categoryFigure();
+CrossCells cellsOf();
+orbista::Statement categoryLines(const Filter& filter, const QVariantMap& group);
 
 QueryUnit queryUnit();
 

@@ -77,7 +77,8 @@ void registerInpatientScreens() {
                             return new IncomeStatementScreen(Database::shared(), v, owner);
                         },
                         QStringLiteral("U_zy_br_shouru_sumrep"),
-                        incomestatement::printouts(v.statement), v.caption});
+                        incomestatement::printouts(v.statement), v.caption,
+                        incomestatement::drills(v.statement)});
     }
     for (const FeeCrossTabScreen::Variant& v : inpatientCrossTabVariants()) {
         registerScreen(

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "report/report.h"
+#include "screenkit/drilldown.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -17,6 +18,16 @@ MonthlySalesScreen::MonthlySalesScreen(Database& db, const Variant& variant, QWi
       ui_(buildForm()) {
     buildStatement(QuickRep1_, variant_);
     StoredProc.feeds(QuickRep1_);
+    drillFromPrintout(*this, QuickRep1_, db_,
+                      {dayFigure(),
+                       [this](const QVariantMap& group) -> std::optional<Statement> {
+                           if (!previewed_) {
+                               return std::nullopt;
+                           }
+                           return dayLines(variant_.side, *previewed_, group);
+                       },
+                       {},
+                       [this] { return cellsOf(variant_.side); }});
     connect(ui_.pharmacy, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     for (DatePicker* picker : {ui_.startDate, ui_.endDate}) {
         connect(picker, &QDateTimeEdit::dateChanged, this, [this] { DateTimePickerChange(); });
@@ -66,7 +77,9 @@ void MonthlySalesScreen::previewClick() {
         [&] {
             StoredProc.clear();
             ADOStoredProc.clear();
+            previewed_.reset();
             SalesStatement statement = run(db_, variant_.side, f);
+            previewed_ = f;
             StoredProc.reset(std::move(statement.days));
             ResultSet& row = ADOStoredProc.reset(std::move(statement.summary));
             fillStatement(QuickRep1_, variant_, pharmacyName_, f.startDay, f.endDay, row);

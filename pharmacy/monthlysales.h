@@ -6,6 +6,7 @@
 #include "screenkit/queryscreen.h"
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QPushButton;
@@ -50,6 +51,8 @@ class MonthlySalesScreen : public QueryScreen {
     report::ReportLayout QuickRep1_;
     BoundResult ADOStoredProc;
     BoundResult StoredProc;
+    // What the daily list StoredProc holds was read for.
+    std::optional<monthlysales::Filter> previewed_;
 };
 
 }  // namespace orbista

@@ -127,7 +127,8 @@ void detailBand(ReportLayout& r, const Variant& v) {
     const auto cell = [&detail](const QString& field, double x, double w, bool money) {
         ReportItem& item = detail.field(field, x, 0, w, kRowMm).frame(report::Side::All);
         if (money) {
-            item.mask(kMoneyMask).alignRight();
+            // Named by its column: a double-click in the preview opens the day's lines.
+            item.mask(kMoneyMask).alignRight().name(field);
         } else if (field != u"day_str") {
             item.alignRight();
         }
@@ -271,6 +272,19 @@ QList<Printout> printouts(const Variant& variant) {
                  }
                  return print;
              }}};
+}
+
+QList<Drill> drills(const Variant& variant) {
+    const Variant* v = &variant;
+    Drill drill{dayFigure(), filterSpecs(variant.side),
+                [v](Database& db, const FilterValues& values) {
+                    return std::move(run(db, v->side, Filter::from(v->side, values)).days);
+                },
+                [v](const FilterValues& values, const QVariantMap& group) {
+                    return dayLines(v->side, Filter::from(v->side, values), group);
+                }};
+    drill.cells = [v](Database&, const FilterValues&) { return cellsOf(v->side); };
+    return {drill};
 }
 
 }  // namespace orbista::monthlysales

@@ -42,5 +42,7 @@ void fillStatement(report::ReportLayout& layout, const Variant& variant,
 // "QuickRep1" filled without the window from start, end and the pharmacy ("depa", a code;
 // the first pharmacy by default).
 QList<Printout> printouts(const Variant& variant);
+// A day's amount opens the dispensed or handed-back lines behind it.
+QList<Drill> drills(const Variant& variant);
 
 }  // namespace orbista::monthlysales

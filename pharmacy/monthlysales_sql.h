@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/drill.h"
 #include "db/queryfilter.h"
 #include "db/queryunit.h"
 
@@ -55,6 +56,14 @@ struct SalesStatement {
     std::unique_ptr<ResultSet> summary;
 };
 SalesStatement run(Database& db, Side side, const Filter& filter);
+
+// The goods styles of a side, as a condition over yp_style.
+QString sideCondition(Side side);
+// A day's amount of the daily list opens the lines behind it: the pharmacy's dispensed lines
+// of that day (of one class on the Chinese side), or the drugs patients handed back.
+DrillFigure dayFigure();
+CrossCells cellsOf(Side side);
+Statement dayLines(Side side, const Filter& filter, const QVariantMap& group);
 
 // Unit_yuexiao_x (western) or Unit_yf_yuexiao_z (Chinese): both procedures, the daily list of
 // the first pharmacy as the default query.

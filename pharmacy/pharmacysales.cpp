@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "report/report.h"
 #include "screenkit/chartwindow.h"
+#include "screenkit/drilldown.h"
 
 #include <QPushButton>
 
@@ -17,6 +18,16 @@ PharmacySalesScreen::PharmacySalesScreen(Database& db, const Variant& variant, Q
       ui_(buildForm()) {
     buildSales(QuickRep1_, variant_);
     adp1.feeds(QuickRep1_);
+    drillFromPrintout(*this, QuickRep1_, db_,
+                      {cellFigure(),
+                       [this](const QVariantMap& group) -> std::optional<Statement> {
+                           if (!shown_) {
+                               return std::nullopt;
+                           }
+                           return cellLines(variant_, *shown_, group);
+                       },
+                       {},
+                       [] { return cellsOf(); }});
     // Set once, when the window is made; activating it again keeps the operator's dates.
     applyDateDefault(DateDefault::YesterdayToday);
     connect(ui_.byDepartmentButton, &QPushButton::clicked, this, [this] { BitBtn1Click(); });

@@ -55,7 +55,9 @@ void detailBand(ReportLayout& r) {
     Band& detail = r.band(BandKind::Detail, kRowMm);
     detail.field(QStringLiteral("fydepa"), 0, 0, kFirstMm, kRowMm).frame(Side::All);
     for (int i = 0; i < 5; ++i) {
+        // Named by their columns: a double-click in the preview opens an amount's lines.
         detail.field(QStringLiteral("fee%1").arg(i + 1), amountX(i), 0, kAmountMm, kRowMm)
+            .name(QStringLiteral("fee%1").arg(i + 1))
             .frame(Side::All)
             .mask(kMoneyMask)
             .alignRight();
@@ -75,10 +77,13 @@ void summaryBand(ReportLayout& r) {
     }
     sums << sums.join(u'+');
     for (int i = 0; i < sums.size(); ++i) {
-        summary.expression(sums[i], amountX(i), 0, kAmountMm, kRowMm)
-            .frame(Side::All)
-            .mask(kMoneyMask)
-            .alignRight();
+        ReportItem& total = summary.expression(sums[i], amountX(i), 0, kAmountMm, kRowMm)
+                                .frame(Side::All)
+                                .mask(kMoneyMask)
+                                .alignRight();
+        if (i < 5) {
+            total.name(QStringLiteral("sum_fee%1").arg(i + 1));
+        }
     }
     summary.text(QStringLiteral("制表"), 10, kRowMm + 4, 20, kInfoLineHeightMm);
     summary.text(QStringLiteral("审校"), 140, kRowMm + 4, 20, kInfoLineHeightMm);
@@ -113,6 +118,18 @@ QList<Printout> printouts(const Variant& variant) {
              }
              return print;
          }}};
+}
+
+QList<Drill> drills(const Variant& variant) {
+    const Variant* v = &variant;
+    Drill drill{
+        cellFigure(), filterSpecs(),
+        [v](Database& db, const FilterValues& values) { return run(db, *v, Filter::from(values)); },
+        [v](const FilterValues& values, const QVariantMap& group) {
+            return cellLines(*v, Filter::from(values), group);
+        }};
+    drill.cells = [](Database&, const FilterValues&) { return cellsOf(); };
+    return {drill};
 }
 
 }  // namespace orbista::pharmacysales

@@ -16,5 +16,7 @@ void fillSales(report::ReportLayout& layout, const QString& startDay, const QStr
 
 // "QuickRep1" filled without the window from start, end and the grouping ("bz", "1" or "2").
 QList<Printout> printouts(const Variant& variant);
+// A line's amount of one goods class opens the charges behind it.
+QList<Drill> drills(const Variant& variant);
 
 }  // namespace orbista::pharmacysales

@@ -94,6 +94,50 @@ Statement monthTotals(const Variant& variant, const Filter& filter) {
            QStringLiteral(",yp_style) as m group by month order by month");
 }
 
+DrillFigure cellFigure() {
+    return {QStringLiteral("cell"),
+            QStringLiteral("部门或医生与药品类别"),
+            {QStringLiteral("fydepa"), QStringLiteral("yp_style")},
+            {},
+            QStringLiteral("amount"),
+            {QStringLiteral("yp_style")}};
+}
+
+CrossCells cellsOf() {
+    return [](const ResultSet&, int, const QString& column) -> std::optional<QVariantMap> {
+        static const QStringList styles{QStringLiteral("01"), QStringLiteral("20"),
+                                        QStringLiteral("21"), QStringLiteral("30"),
+                                        QStringLiteral("31")};
+        for (int i = 0; i < styles.size(); ++i) {
+            if (column.compare(QStringLiteral("fee%1").arg(i + 1), Qt::CaseInsensitive) == 0) {
+                return QVariantMap{{QStringLiteral("yp_style"), styles[i]}};
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+Statement cellLines(const Variant& variant, const Filter& filter, const QVariantMap& group) {
+    const bool outpatient = variant.procedure == u"mzfy_query";
+    const QString heading =
+        filter.grouping == Grouping::Doctor ? QStringLiteral("fydoctor") : QStringLiteral("fydepa");
+    const DayForm form =
+        outpatient ? DayForm::varchar20().inParentheses() : DayForm::char20().inParentheses();
+    Statement s = (outpatient ? QStringLiteral("select *,isnull(fyprice,0) as amount from mz_cost")
+                              : QStringLiteral("select *,isnull(fyprice,0)*isnull(fynum,0) as "
+                                               "amount from zy_cost")) +
+                  QStringLiteral(" where ") +
+                  dayRange(QStringLiteral("fydate"), filter.startDay, filter.endDay, form);
+    if (outpatient) {
+        s = s + QStringLiteral(" and tk_flag in ('0','1')");
+    }
+    return s + QStringLiteral(" and ") + kClassStyles +
+           sameGroup(group, QStringLiteral("fydepa"), heading, QStringLiteral(":g1")) +
+           sameGroup(group, QStringLiteral("yp_style"), QStringLiteral("yp_style"),
+                     QStringLiteral(":g2")) +
+           QStringLiteral(" order by fydate");
+}
+
 ChartData chartOf(Database& db, const Variant& variant, const Filter& filter, ResultSet& rows) {
     ChartData chart;
     chart.title = QStringLiteral("%1（%2）%3 至 %4")
@@ -129,7 +173,11 @@ QueryUnit queryUnit(const Variant& variant) {
                 texts << pharmacyprocedures::embeddedSelect(callOf(*v, QStringLiteral("2026-03-01"),
                                                                    QStringLiteral("2026-03-31"), g))
                              .sql;
-                texts << monthTotals(*v, {{}, {}, g}).sql;
+                texts << monthTotals(*v, {{}, {}, g}).sql
+                      << cellLines(*v, {{}, {}, g},
+                                   {{QStringLiteral("fydepa"), QString()},
+                                    {QStringLiteral("yp_style"), QString()}})
+                             .sql;
             }
             return texts;
         },

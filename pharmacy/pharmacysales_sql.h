@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/chartdata.h"
+#include "db/drill.h"
 #include "db/queryfilter.h"
 #include "db/queryunit.h"
 
@@ -64,6 +65,11 @@ Statement monthTotals(const Variant& variant, const Filter& filter);
 // The chart of a run: one bar per line of `rows` (its five classes together) and the twelve
 // months of monthTotals().
 ChartData chartOf(Database& db, const Variant& variant, const Filter& filter, ResultSet& rows);
+
+// A line's amount of one goods class, and a printed class total, open the charges behind it.
+DrillFigure cellFigure();
+CrossCells cellsOf();
+Statement cellLines(const Variant& variant, const Filter& filter, const QVariantMap& group);
 
 // The variant's procedure; the department lines as the default query.
 QueryUnit queryUnit(const Variant& variant);

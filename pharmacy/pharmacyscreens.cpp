@@ -31,7 +31,7 @@ void registerPharmacyScreens() {
         registerScreen(
             {v.className,
              [&v](QWidget* owner) { return new MonthlySalesScreen(Database::shared(), v, owner); },
-             v.unitName, monthlysales::printouts(v), v.caption});
+             v.unitName, monthlysales::printouts(v), v.caption, monthlysales::drills(v)});
     }
     registerScreen({QStringLiteral("Tfrm_pchaxun"), factoryOf<Tfrm_pchaxun>(),
                     QStringLiteral("pc_chaxun"), stocktake::printouts(),
@@ -40,7 +40,7 @@ void registerPharmacyScreens() {
         registerScreen(
             {v.className,
              [&v](QWidget* owner) { return new PharmacySalesScreen(Database::shared(), v, owner); },
-             v.unitName, pharmacysales::printouts(v), v.caption});
+             v.unitName, pharmacysales::printouts(v), v.caption, pharmacysales::drills(v)});
     }
     registerScreen({QStringLiteral("Tfrm_yfyp_bsquery"), factoryOf<Tfrm_yfyp_bsquery>(),
                     QStringLiteral("Unit_yfyp_bsquery"), pharmacyloss::printouts(),

@@ -11,7 +11,9 @@ namespace {
 
 QStringList rowColumnsOf(const DrillFigure& figure) {
     QStringList columns = figure.groupColumns;
-    columns.removeAll(figure.crossColumn);
+    for (const QString& cross : figure.crossColumns) {
+        columns.removeAll(cross);
+    }
     return columns;
 }
 
@@ -47,6 +49,26 @@ std::optional<PickedFigure> pickTotal(ResultSet& rows, const DrillFigure& figure
     return picked;
 }
 
+// A cross table's printed column total ("sum_xy"): the lines its column picks, of every row.
+std::optional<PickedFigure> pickColumnTotal(ResultSet& rows, const QString& item,
+                                            const CrossCells& cells) {
+    if (!item.startsWith(u"sum_") || !cells) {
+        return std::nullopt;
+    }
+    const int c = rows.columnIndex(item.mid(4));
+    const std::optional<QVariantMap> picks =
+        c < 0 ? std::nullopt : cells(rows, -1, rows.columnName(c));
+    if (!picks) {
+        return std::nullopt;
+    }
+    PickedFigure picked{*picks, {}};
+    const int n = rows.recordCount();
+    for (int row = 0; row < n; ++row) {
+        picked.figure += rows.isNull(row, c) ? Money() : rows.money(row, c);
+    }
+    return picked;
+}
+
 // Reads the lines under the screen's guard and shows them through the prompter.
 void openLines(QueryScreen& screen, Database& db, const DrillSource& source,
                const PickedFigure& picked) {
@@ -54,10 +76,16 @@ void openLines(QueryScreen& screen, Database& db, const DrillSource& source,
     if (!statement) {
         return;
     }
+    // The row's values first, then what the clicked column picks.
     QStringList named;
     for (const QString& column : source.figure.groupColumns) {
         if (picked.group.contains(column)) {
             named << picked.group.value(column).toString().trimmed();
+        }
+    }
+    for (auto it = picked.group.cbegin(); it != picked.group.cend(); ++it) {
+        if (!source.figure.groupColumns.contains(it.key())) {
+            named << it.value().toString().trimmed();
         }
     }
     const QString which =
@@ -74,6 +102,23 @@ void openLines(QueryScreen& screen, Database& db, const DrillSource& source,
     prompter().lines(&screen, session);
 }
 
+// A cross table's cell: the row's group, and the picking values its column gives.
+std::optional<PickedFigure> pickCell(const ResultSet& rows, int row, const QString& column,
+                                     std::optional<Money> amount, const DrillFigure& figure,
+                                     const CrossCells& cells) {
+    const std::optional<QVariantMap> group = groupOf(rows, row, rowColumnsOf(figure));
+    if (!group || !amount || !cells) {
+        return std::nullopt;
+    }
+    const std::optional<QVariantMap> more = cells(rows, row, column);
+    if (!more) {
+        return std::nullopt;
+    }
+    PickedFigure picked{*group, *amount};
+    picked.group.insert(*more);
+    return picked;
+}
+
 }  // namespace
 
 std::optional<PickedFigure> pickFigure(const ResultGrid& grid, const QModelIndex& index,
@@ -84,32 +129,32 @@ std::optional<PickedFigure> pickFigure(const ResultGrid& grid, const QModelIndex
         return std::nullopt;
     }
     const int row = model.resultRow(index.row());
-    if (figure.crossColumn.isEmpty()) {
+    if (figure.crossColumns.isEmpty()) {
         return pickRow(*rows, row, figure);
     }
-    // A cross table's cell: its column gives the other picking value.
-    const std::optional<QVariantMap> group = groupOf(*rows, row, rowColumnsOf(figure));
     const int c = model.resultColumn(index.column());
-    const std::optional<Money> amount = model.amount(index);
-    if (!group || c < 0 || !amount || !cells) {
+    if (c < 0) {
         return std::nullopt;
     }
-    const std::optional<QVariantMap> more = cells(rows->columnName(c));
-    if (!more) {
-        return std::nullopt;
-    }
-    PickedFigure picked{*group, *amount};
-    picked.group.insert(*more);
-    return picked;
+    return pickCell(*rows, row, rows->columnName(c), model.amount(index), figure, cells);
 }
 
 std::optional<PickedFigure> pickPrinted(ResultSet& rows, const report::PageText& text,
-                                        const DrillFigure& figure) {
+                                        const DrillFigure& figure, const CrossCells& cells) {
     if (text.band == report::BandKind::Detail && text.row >= 0) {
-        return pickRow(rows, text.row, figure);
+        if (figure.crossColumns.isEmpty()) {
+            return pickRow(rows, text.row, figure);
+        }
+        // A printed cell names its column by the item that printed it.
+        const int c = rows.columnIndex(text.item);
+        if (c < 0 || rows.isNull(text.row, c)) {
+            return std::nullopt;
+        }
+        return pickCell(rows, text.row, rows.columnName(c), rows.money(text.row, c), figure, cells);
     }
     if (text.band == report::BandKind::Summary) {
-        return pickTotal(rows, figure);
+        return figure.crossColumns.isEmpty() ? pickTotal(rows, figure)
+                                             : pickColumnTotal(rows, text.item, cells);
     }
     return std::nullopt;
 }
@@ -132,7 +177,9 @@ void drillFromPrintout(QueryScreen& screen, report::ReportLayout& layout, Databa
         if (!rows) {
             return;
         }
-        if (const std::optional<PickedFigure> picked = pickPrinted(*rows, text, source.figure)) {
+        const CrossCells cells = source.cells ? source.cells() : CrossCells();
+        if (const std::optional<PickedFigure> picked =
+                pickPrinted(*rows, text, source.figure, cells)) {
             openLines(screen, db, source, *picked);
         }
     });

@@ -37,10 +37,11 @@ struct PickedFigure {
 std::optional<PickedFigure> pickFigure(const ResultGrid& grid, const QModelIndex& index,
                                        const DrillFigure& figure, const CrossCells& cells = {});
 
-// The figure of a printed text: a detail band's row (its group), or a summary band's total
-// (every row; a group that picks nothing). nullopt for page headers, titles and the like.
+// The figure of a printed text: a detail band's row (its group; for a cross table the cell
+// the printed item shows), or a summary band's total (every row; a group that picks
+// nothing). nullopt for page headers, titles and the like.
 std::optional<PickedFigure> pickPrinted(ResultSet& rows, const report::PageText& text,
-                                        const DrillFigure& figure);
+                                        const DrillFigure& figure, const CrossCells& cells = {});
 
 // A double-click or Enter on one of the grid's figures opens the lines behind it (read under
 // the screen's guard: a database error shows the server's text and the screen stays usable).

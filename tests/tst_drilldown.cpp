@@ -9,6 +9,8 @@
 #include "db/database.h"
 #include "db/drill.h"
 #include "demodata/demogenerator.h"
+#include "finance/workdetail.h"
+#include "inpatient/incomestatement.h"
 #include "outpatient/cashiertakings.h"
 #include "outpatient/costtotal.h"
 #include "outpatient/outpatientcrosstab.h"
@@ -16,12 +18,14 @@
 #include "report/reportpreview.h"
 #include "report/reportpreviewsession.h"
 #include "screenkit/screenregistry.h"
+#include "tests/adminrun.h"
 #include "tests/screentest.h"
 #include "tests/testsupport.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -29,8 +33,9 @@ using namespace orbista;
 
 namespace {
 
-const QDate kFirstDay(2024, 3, 1);
-const QDate kLastDay(2024, 3, 7);
+// The second week of a demo fortnight: patients discharged in it have fees from before it.
+const QDate kFirstDay(2024, 3, 8);
+const QDate kLastDay(2024, 3, 14);
 
 QString day(QDate d) {
     return d.toString(QStringLiteral("yyyy-MM-dd"));
@@ -56,7 +61,9 @@ struct Figure {
 QList<Figure> figuresOf(ResultSet& rows, const DrillFigure& drill, const CrossCells& cells) {
     QMap<QString, Figure> byGroup;
     QStringList rowColumns = drill.groupColumns;
-    rowColumns.removeAll(drill.crossColumn);
+    for (const QString& cross : drill.crossColumns) {
+        rowColumns.removeAll(cross);
+    }
     const int n = rows.recordCount();
     for (int row = 0; row < n; ++row) {
         const std::optional<QVariantMap> group = groupOf(rows, row, rowColumns);
@@ -68,12 +75,12 @@ QList<Figure> figuresOf(ResultSet& rows, const DrillFigure& drill, const CrossCe
             f.group = std::move(g);
             f.amount += amount;
         };
-        if (drill.crossColumn.isEmpty()) {
+        if (drill.crossColumns.isEmpty()) {
             add(*group, rows.money(row, rows.columnIndex(drill.figureColumn)));
             continue;
         }
         for (int c = 0; c < rows.columnCount(); ++c) {
-            const std::optional<QVariantMap> more = cells(rows.columnName(c));
+            const std::optional<QVariantMap> more = cells(rows, row, rows.columnName(c));
             if (!more || rows.isNull(row, c)) {
                 continue;
             }
@@ -100,6 +107,8 @@ class DrillDownTest : public QObject {
     void crossTableCellsOpenTheirCharges_data();
     void crossTableCellsOpenTheirCharges();
     void printedFiguresOpenTheirLinesFromThePreview();
+    void printedCellsOpenTheirLines_data();
+    void printedCellsOpenTheirLines();
     void commandLineWritesTheLinesOfAFigure();
     void commandLineRefusals_data();
     void commandLineRefusals();
@@ -114,13 +123,14 @@ class DrillDownTest : public QObject {
 void DrillDownTest::initTestCase() {
     demo::DemoOptions options;
     options.directory = test::freshDir(dir_);
-    options.days = static_cast<int>(kFirstDay.daysTo(kLastDay)) + 1;
+    options.days = static_cast<int>(kFirstDay.daysTo(kLastDay)) + 8;
     options.seed = 11;
     options.end = kLastDay;
     demo::generateDemo(options);
     db_ = std::make_unique<Database>();
     test::openDatabase(*db_, dir_.filePath(QStringLiteral("orbista.db")));
     registerAllScreens();
+    admin::registerExportCommand();
 }
 
 void DrillDownTest::everyDrillMakesItsFigures_data() {
@@ -375,24 +385,109 @@ void DrillDownTest::printedFiguresOpenTheirLinesFromThePreview() {
     QCOMPARE(prompts.last().pages, static_cast<int>(all->integer(0, 0)));
 }
 
+void DrillDownTest::printedCellsOpenTheirLines_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("item");  // the printed item double-clicked
+    QTest::addColumn<bool>("closing");  // the statement's closing line, or a category's
+    QTest::addColumn<QString>("titleEnd");
+    QTest::newRow("work detail: a doctor's herbal medicine")
+        << QStringLiteral("Tfrm_pr_work") << QStringLiteral("cy") << false
+        << QStringLiteral("中草药");
+    QTest::newRow("work detail: the western medicine total")
+        << QStringLiteral("Tfrm_pr_work") << QStringLiteral("sum_xy") << false
+        << QStringLiteral("西药");
+    QTest::newRow("income statement: a row's second category")
+        << QStringLiteral("Tfrm_zy_br_shouru_sumrep") << QStringLiteral("bigfee2") << false
+        << QString();
+    QTest::newRow("income statement: the closing line's whole")
+        << QStringLiteral("Tfrm_zy_br_shouru_sumrep") << QStringLiteral("bigfee1") << true
+        << QStringLiteral("合计");
+}
+
+// Sheets that print several figures a line (the work detail's three medicine kinds, the
+// income statement's two categories): the printed amount double-clicked opens the lines of
+// its own column, and they make it.
+void DrillDownTest::printedCellsOpenTheirLines() {
+    QFETCH(QString, screen);
+    QFETCH(QString, item);
+    QFETCH(bool, closing);
+    QFETCH(QString, titleEnd);
+    ScriptedPrompter prompts;
+    std::unique_ptr<QueryScreen> dialog;
+    report::ReportLayout* layout = nullptr;
+    if (screen == u"Tfrm_pr_work") {
+        auto* work = new Tfrm_pr_work(*db_);
+        dialog.reset(work);
+        layout = &work->QuickRep1();
+        test::Driver drive(work);
+        work->show();
+        drive.setRange(kFirstDay, kLastDay);
+        drive.click("preview");
+    } else {
+        auto* statement = new IncomeStatementScreen(*db_, IncomeStatementScreen::variant(screen));
+        dialog.reset(statement);
+        layout = &statement->QuickRep1();
+        test::Driver drive(statement);
+        statement->show();
+        drive.setRange(kFirstDay, kLastDay, "fromdate", "todate");
+        drive.click("btn_sum");
+        drive.click("btn_preview");
+    }
+    QCOMPARE(prompts.last().kind, QStringLiteral("preview"));
+
+    report::ReportPreviewSession session(*layout);
+    report::ReportPreviewDialog preview(session.document(), *layout);
+    auto* view = preview.findChild<QWidget*>(QStringLiteral("pageView"));
+    QVERIFY(view);
+    const double pxPerMm = preview.zoomPercent() / 100.0 * view->logicalDpiX() / 25.4;
+    // The first printed item of that name with an amount in it (for the income statement, on
+    // its closing line or not), its page shown.
+    ResultSet* rows = layout->boundRows();
+    QVERIFY(rows);
+    const int memo = rows->columnIndex(u"memo");
+    const report::PageText* text = nullptr;
+    const auto& pages = session.document().pages;
+    for (std::size_t p = 0; p < pages.size() && !text; ++p) {
+        for (const report::PageText& t : pages[p].texts) {
+            const bool onClosing =
+                t.row >= 0 && memo >= 0 && rows->text(t.row, memo).startsWith(u'共');
+            static const QRegularExpression zero(QStringLiteral("^0?(\\.0*)?$"));
+            if (t.item == item && !zero.match(t.text.trimmed()).hasMatch() &&
+                onClosing == closing) {
+                text = &t;
+                preview.showPage(static_cast<int>(p));
+                break;
+            }
+        }
+    }
+    QVERIFY2(text, qPrintable(item));
+    prompts.clear();
+    const QPointF c = text->rect.center();
+    QTest::mouseDClick(view, Qt::LeftButton, {},
+                       QPoint(qRound(c.x() * pxPerMm) + 12, qRound(c.y() * pxPerMm) + 12));
+    QCOMPARE(prompts.records().size(), 1);
+    const ScriptedPrompter::Record& shown = prompts.last();
+    QCOMPARE(shown.kind, QStringLiteral("lines"));
+    QVERIFY(shown.pages > 0);
+    QVERIFY2(shown.text.endsWith(QStringLiteral("相符")), qPrintable(shown.text));
+    // The figure clicked is the amount printed.
+    QString printedAmount = text->text.trimmed();
+    QString summary = shown.text;
+    QVERIFY2(summary.remove(u',').contains(QStringLiteral("所点金额 ") +
+                                           printedAmount.remove(u',') + u'，'),
+             qPrintable(shown.text + QStringLiteral(" / ") + text->text));
+    if (!titleEnd.isEmpty()) {
+        QVERIFY2(shown.title.endsWith(titleEnd), qPrintable(shown.title));
+    }
+}
+
 namespace {
 
-struct Run {
-    int status = -1;
-    QString err;
-};
-
 // orbista-admin export in the demo's folder, as the command finds orbista.udl there.
-Run exportWith(const QString& folder, const QStringList& options) {
+test::AdminOutcome exportWith(const QString& folder, const QStringList& options) {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder);
-    Run run;
-    QString out;
-    QTextStream outStream(&out);
-    QTextStream errStream(&run.err);
-    run.status = admin::runExport(options, outStream, errStream);
-    errStream.flush();
-    Database::shared().close();
+    test::AdminOutcome run = test::runAdmin(QStringList{QStringLiteral("export")} + options);
     QDir::setCurrent(previous);
     return run;
 }
@@ -409,14 +504,14 @@ void DrillDownTest::commandLineWritesTheLinesOfAFigure() {
     qputenv("ORBISTA_PASSWORD", "1001");
     test::writeSqliteUdl(dir_.path(), QStringLiteral("orbista.db"));
     const QString csv = dir_.filePath(QStringLiteral("lines.csv"));
-    const Run run = exportWith(
+    const test::AdminOutcome run = exportWith(
         dir_.path(), QStringList{QStringLiteral("Tfrmmz_query_cost_total"),
                                  QStringLiteral("--lines"), QStringLiteral("fee")} +
                          period() +
                          QStringList{QStringLiteral("--group"), QStringLiteral("name=西药费"),
                                      QStringLiteral("--csv"), csv, QStringLiteral("--operator"),
                                      QStringLiteral("1001")});
-    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.code == 0, qPrintable(run.err));
     const auto expected =
         db_->query(QStringLiteral("select count(*), sum(fyprice) from mz_cost where fyname=:n and "
                                   "fydate>=:s and fydate<:e"),
@@ -469,8 +564,8 @@ void DrillDownTest::commandLineRefusals_data() {
 void DrillDownTest::commandLineRefusals() {
     QFETCH(QStringList, options);
     QFETCH(QString, told);
-    const Run run = exportWith(dir_.path(), options + period());
-    QCOMPARE(run.status, 2);
+    const test::AdminOutcome run = exportWith(dir_.path(), options + period());
+    QCOMPARE(run.code, 2);
     QVERIFY2(run.err.contains(told), qPrintable(run.err));
     QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("never.csv"))));
     QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("never.pdf"))));
