@@ -145,6 +145,8 @@ void buildConsumptionTable(ReportLayout& r) {
         if (!c.detail.contains(u'+')) {
             item.name(c.detail);
             total.name(QStringLiteral("sum_") + c.detail);
+        } else if (k == columns.size() - 1) {
+            total.name(QStringLiteral("total"));  // every prescription: the grand total
         }
     }
 }

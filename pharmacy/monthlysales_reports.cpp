@@ -127,8 +127,9 @@ void detailBand(ReportLayout& r, const Variant& v) {
     const auto cell = [&detail](const QString& field, double x, double w, bool money) {
         ReportItem& item = detail.field(field, x, 0, w, kRowMm).frame(report::Side::All);
         if (money) {
-            // Named by its column: a double-click in the preview opens the day's lines.
-            item.mask(kMoneyMask).alignRight().name(field);
+            // Named by its column (the summary's labels have the bare names): a double-click
+            // in the preview opens the day's lines.
+            item.mask(kMoneyMask).alignRight().name(QStringLiteral("cell:") + field);
         } else if (field != u"day_str") {
             item.alignRight();
         }

@@ -81,9 +81,8 @@ void summaryBand(ReportLayout& r) {
                                 .frame(Side::All)
                                 .mask(kMoneyMask)
                                 .alignRight();
-        if (i < 5) {
-            total.name(QStringLiteral("sum_fee%1").arg(i + 1));
-        }
+        // A class's total opens its lines; the last is the sheet's whole.
+        total.name(i < 5 ? QStringLiteral("sum_fee%1").arg(i + 1) : QStringLiteral("total"));
     }
     summary.text(QStringLiteral("制表"), 10, kRowMm + 4, 20, kInfoLineHeightMm);
     summary.text(QStringLiteral("审校"), 140, kRowMm + 4, 20, kInfoLineHeightMm);

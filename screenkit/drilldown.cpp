@@ -49,6 +49,12 @@ std::optional<PickedFigure> pickTotal(ResultSet& rows, const DrillFigure& figure
     return picked;
 }
 
+// The column a printed cell shows: its item's name, less the prefix "cell:" that a layout
+// puts before it where a label already has the column's name.
+QString cellColumnOf(const QString& item) {
+    return item.startsWith(u"cell:") ? item.mid(5) : item;
+}
+
 // A cross table's printed column total ("sum_xy"): the lines its column picks, of every row.
 std::optional<PickedFigure> pickColumnTotal(ResultSet& rows, const QString& item,
                                             const CrossCells& cells) {
@@ -146,7 +152,7 @@ std::optional<PickedFigure> pickPrinted(ResultSet& rows, const report::PageText&
             return pickRow(rows, text.row, figure);
         }
         // A printed cell names its column by the item that printed it.
-        const int c = rows.columnIndex(text.item);
+        const int c = rows.columnIndex(cellColumnOf(text.item));
         if (c < 0 || rows.isNull(text.row, c)) {
             return std::nullopt;
         }

@@ -38,8 +38,9 @@ std::optional<PickedFigure> pickFigure(const ResultGrid& grid, const QModelIndex
                                        const DrillFigure& figure, const CrossCells& cells = {});
 
 // The figure of a printed text: a detail band's row (its group; for a cross table the cell
-// the printed item shows), or a summary band's total (every row; a group that picks
-// nothing). nullopt for page headers, titles and the like.
+// the printed item shows: the item is named by its column, or "cell:" + column), or a summary
+// band's total (every row; a group that picks nothing; for a cross table a "sum_" + column
+// total). nullopt for page headers, titles and the like.
 std::optional<PickedFigure> pickPrinted(ResultSet& rows, const report::PageText& text,
                                         const DrillFigure& figure, const CrossCells& cells = {});
 

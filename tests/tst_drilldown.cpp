@@ -14,6 +14,7 @@
 #include "outpatient/cashiertakings.h"
 #include "outpatient/costtotal.h"
 #include "outpatient/outpatientcrosstab.h"
+#include "pharmacy/monthlysales.h"
 #include "report/reportpage.h"
 #include "report/reportpreview.h"
 #include "report/reportpreviewsession.h"
@@ -399,6 +400,9 @@ void DrillDownTest::printedCellsOpenTheirLines_data() {
     QTest::newRow("income statement: a row's second category")
         << QStringLiteral("Tfrm_zy_br_shouru_sumrep") << QStringLiteral("bigfee2") << false
         << QString();
+    QTest::newRow("monthly sales: a day's herbal medicine")
+        << QStringLiteral("Tfrm_yuexiao_z") << QStringLiteral("cell:yuan2") << false
+        << QStringLiteral("20");
     QTest::newRow("income statement: the closing line's whole")
         << QStringLiteral("Tfrm_zy_br_shouru_sumrep") << QStringLiteral("bigfee1") << true
         << QStringLiteral("合计");
@@ -421,6 +425,14 @@ void DrillDownTest::printedCellsOpenTheirLines() {
         layout = &work->QuickRep1();
         test::Driver drive(work);
         work->show();
+        drive.setRange(kFirstDay, kLastDay);
+        drive.click("preview");
+    } else if (screen == u"Tfrm_yuexiao_z") {
+        auto* sales = new MonthlySalesScreen(*db_, monthlysales::variants().at(1));
+        dialog.reset(sales);
+        layout = &sales->QuickRep1();
+        test::Driver drive(sales);
+        sales->show();
         drive.setRange(kFirstDay, kLastDay);
         drive.click("preview");
     } else {
