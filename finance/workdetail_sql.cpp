@@ -53,9 +53,11 @@ const QString kKindName = QStringLiteral(
 
 // Every line the sums add up, with where it was charged and what it was, one row a line.
 QString linesSelect() {
-    return QStringLiteral("SELECT w.*, ") + kKindName +
+    return QStringLiteral("SELECT w.source, w.code, w.fydate, w.fyname, w.dept, w.doctor, ") +
+           kKindName +
            QStringLiteral(
-               " AS kindname FROM (SELECT N'门诊' AS source, m.code, m.fydate, m.fyname, ") +
+               " AS kindname, w.fee FROM (SELECT N'门诊' AS source, m.code, m.fydate, "
+               "m.fyname, ") +
            orderedBy(QStringLiteral("m")) + outpatientGoodsKind(QStringLiteral("m")) +
            QStringLiteral(" AS kind, isnull(m.fyprice,0) AS fee FROM mz_cost m WHERE ") +
            inPeriod(QStringLiteral("m")) + QStringLiteral(" AND ") +

@@ -36,6 +36,24 @@ const QHash<QString, GridColumn>& knownColumns() {
             {QStringLiteral("name"), QStringLiteral("名称")},
             {QStringLiteral("depa"), QStringLiteral("科室")},
             {QStringLiteral("amount"), QStringLiteral("金额"), F::Money},
+            // What the statements' lines add: where a line was charged, for whom, and which
+            // of a sheet's figures it goes to.
+            {QStringLiteral("source"), QStringLiteral("来源")},
+            {QStringLiteral("dept"), QStringLiteral("科室")},
+            {QStringLiteral("doctor"), QStringLiteral("医生")},
+            {QStringLiteral("kind"), QStringLiteral("类别")},
+            {QStringLiteral("kindname"), QStringLiteral("药品类别")},
+            {QStringLiteral("payer"), QStringLiteral("费别")},
+            {QStringLiteral("fyday"), QStringLiteral("日期")},
+            {QStringLiteral("day_str"), QStringLiteral("日期")},
+            {QStringLiteral("chargedat"), QStringLiteral("发生时间"), F::DateTime},
+            {QStringLiteral("at"), QStringLiteral("时间"), F::DateTime},
+            {QStringLiteral("cf"), QStringLiteral("处方号")},
+            {QStringLiteral("docno"), QStringLiteral("单号")},
+            {QStringLiteral("yp_style"), QStringLiteral("药品类型")},
+            {QStringLiteral("num"), QStringLiteral("数量")},
+            {QStringLiteral("price"), QStringLiteral("单价"), F::Money},
+            {QStringLiteral("fee"), QStringLiteral("金额"), F::Money},
         };
         for (const GridColumn& c : all) {
             k.insert(c.field, c);
