@@ -27,6 +27,25 @@ QString inPeriod(const QString& alias) {
            QStringLiteral("<=@enddate");
 }
 
+// The inpatient fee lines of the period with their day (named `dayName`), the patient's payer
+// type, prescription, amount, goods kind and department code, and `columns` before the
+// prescription.
+QString inpatientPrescriptionLines(const QString& dayName, const QString& columns) {
+    return QStringLiteral("SELECT ") + dayOf(QStringLiteral("c")) + QStringLiteral(" AS ") +
+           dayName +
+           QStringLiteral(", (SELECT max(i.yltype) FROM zy_in i WHERE i.code=c.code) AS yltype, ") +
+           columns +
+           QStringLiteral(
+               "CASE WHEN isnull(c.cfcode,'')<>'' THEN c.cfcode ELSE c.fycode END AS "
+               "cf, ") +
+           inpatientAmount(QStringLiteral("c")) + QStringLiteral(" AS fee, ") +
+           inpatientGoodsKind(QStringLiteral("c")) +
+           QStringLiteral(
+               " AS kind, isnull((SELECT max(d.code) FROM data_depa d "
+               "WHERE d.name=ltrim(rtrim(c.fydepa))),'') AS depacode FROM zy_cost c WHERE ") +
+           inPeriod(QStringLiteral("c"));
+}
+
 // The three kinds of figures of a day, one source row per day (and payer class), in the
 // server's parameter names.
 QString figures() {
@@ -47,17 +66,7 @@ QString figures() {
         outpatientGoodsKind(QStringLiteral("m")) + QStringLiteral("='' AND ") +
         outpatientStanding(QStringLiteral("m")) + QStringLiteral(" GROUP BY ") +
         dayOf(QStringLiteral("m"));
-    const QString inpatientLines =
-        QStringLiteral("SELECT ") + dayOf(QStringLiteral("c")) +
-        QStringLiteral(
-            " AS fydate, (SELECT max(i.yltype) FROM zy_in i WHERE i.code=c.code) AS yltype, "
-            "CASE WHEN isnull(c.cfcode,'')<>'' THEN c.cfcode ELSE c.fycode END AS cf, ") +
-        inpatientAmount(QStringLiteral("c")) + QStringLiteral(" AS fee, ") +
-        inpatientGoodsKind(QStringLiteral("c")) +
-        QStringLiteral(
-            " AS kind, isnull((SELECT max(d.code) FROM data_depa d "
-            "WHERE d.name=ltrim(rtrim(c.fydepa))),'') AS depacode FROM zy_cost c WHERE ") +
-        inPeriod(QStringLiteral("c"));
+    const QString inpatientLines = inpatientPrescriptionLines(QStringLiteral("fydate"), {});
     return QStringLiteral(
                "SELECT p.fydate, 'mz' AS src, p.payer, count(DISTINCT p.cf) AS n, "
                "round(sum(p.fee),2) AS fee FROM (") +
@@ -81,17 +90,9 @@ QString linesSelect() {
         inPeriod(QStringLiteral("m")) + QStringLiteral(" AND isnull(m.depa,'') LIKE @depa AND ") +
         outpatientStanding(QStringLiteral("m")) + QStringLiteral(" AND ") +
         outpatientGoodsKind(QStringLiteral("m"));
-    const QString inpatient =
-        QStringLiteral("SELECT ") + dayOf(QStringLiteral("c")) +
-        QStringLiteral(
-            " AS fyday, (SELECT max(i.yltype) FROM zy_in i WHERE i.code=c.code) AS yltype, "
-            "c.code, c.fydate AS chargedat, c.fyname, c.fycode, c.cfcode AS cf, ") +
-        inpatientAmount(QStringLiteral("c")) + QStringLiteral(" AS fee, ") +
-        inpatientGoodsKind(QStringLiteral("c")) +
-        QStringLiteral(
-            " AS kind, isnull((SELECT max(d.code) FROM data_depa d "
-            "WHERE d.name=ltrim(rtrim(c.fydepa))),'') AS depacode FROM zy_cost c WHERE ") +
-        inPeriod(QStringLiteral("c"));
+    const QString inpatient = inpatientPrescriptionLines(
+        QStringLiteral("fyday"),
+        QStringLiteral("c.code, c.fydate AS chargedat, c.fyname, c.fycode, "));
     return QStringLiteral("SELECT l.* FROM (SELECT ") + dayOf(QStringLiteral("m")) +
            QStringLiteral(" AS fyday, '门诊处方' AS source, ") +
            payerName(QStringLiteral("m.yltype")) + QStringLiteral(" AS payer") + outpatient +
