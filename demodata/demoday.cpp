@@ -5,12 +5,13 @@
 
 namespace orbista::demo {
 
-DemoDay::DemoDay(int dayIndex, int dayCount, QDate day)
+DemoDay::DemoDay(int dayIndex, int dayCount, QDate day, double patientLoad)
     : index(dayIndex),
       count(dayCount),
       date(day),
       text(day.toString(QStringLiteral("yyyy-MM-dd")).toStdString()),
-      weekday(day.dayOfWeek()) {}
+      weekday(day.dayOfWeek()),
+      load(patientLoad) {}
 
 std::string DemoDay::at(int secondOfDay) const {
     const int second = std::clamp(secondOfDay, 0, kSecondsPerDay - 1);

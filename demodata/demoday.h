@@ -14,10 +14,11 @@ struct DemoDay {
     int index = 0;  // 0 for the first day
     int count = 1;  // days in the span
     QDate date;
-    std::string text;  // "yyyy-mm-dd"
-    int weekday = 1;   // 1 Monday .. 7 Sunday
+    std::string text;   // "yyyy-mm-dd"
+    int weekday = 1;    // 1 Monday .. 7 Sunday
+    double load = 1.0;  // share of the full hospital's patients
 
-    DemoDay(int dayIndex, int dayCount, QDate day);
+    DemoDay(int dayIndex, int dayCount, QDate day, double patientLoad = 1.0);
 
     bool isLast() const { return index == count - 1; }
     bool isWeekend() const { return weekday >= 6; }

@@ -76,7 +76,7 @@ DemoSummary fill(sqlite3* db, const DemoOptions& options, const QDate& first,
     PharmacyDesk pharmacy(writers, catalog, options.seed);
     WarehouseDesk warehouse(writers, catalog, options.seed);
     for (int index = 0; index < options.days; ++index) {
-        const DemoDay day(index, options.days, first.addDays(index));
+        const DemoDay day(index, options.days, first.addDays(index), options.load);
         outpatient.simulate(day);
         inpatient.simulate(day);
         pharmacy.simulate(day);
@@ -131,6 +131,9 @@ QStringList existingDemoFiles(const QString& directory) {
 DemoSummary generateDemo(const DemoOptions& options, const DemoProgressHandler& progress) {
     if (options.days < 1) {
         throw DemoError("the span must be at least one day");
+    }
+    if (!(options.load > 0.0 && options.load <= 1.0)) {
+        throw DemoError("the patient load must be more than 0 and at most 1");
     }
     const QStringList existing = existingDemoFiles(options.directory);
     if (!existing.isEmpty() && !options.force) {

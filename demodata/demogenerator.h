@@ -16,6 +16,8 @@ struct DemoOptions {
     std::uint64_t seed = 1;
     QDate end;  // last day of the data; today when not set
     bool force = false;
+    // Patients a day as a share of the full hospital's: a small hospital for quick fixtures.
+    double load = 1.0;
 };
 
 struct DemoProgress {

@@ -85,7 +85,8 @@ void InpatientWard::simulate(const DemoDay& day) {
     }
     std::erase_if(stays_, [](const std::unique_ptr<Stay>& stay) { return stay->discharged; });
 
-    const int count = rng.around(kAdmissionsPerDay * kWeekdayAdmissions[day.weekday], 6);
+    const int count =
+        rng.around(kAdmissionsPerDay * kWeekdayAdmissions[day.weekday] * day.load, 6 * day.load);
     std::vector<int> arrivals;
     for (int i = 0; i < count; ++i) {
         const int kind = rng.weighted({60, 30, 10});

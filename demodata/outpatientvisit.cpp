@@ -91,7 +91,8 @@ VisitPlanner::VisitPlanner(const ReferenceCatalog& catalog)
 }
 
 int VisitPlanner::visitCount(Rng& rng, const DemoDay& day) const {
-    const double mean = kVisitsPerDay * kWeekdayLoad[day.weekday] * kMonthLoad[day.date.month()];
+    const double mean =
+        kVisitsPerDay * kWeekdayLoad[day.weekday] * kMonthLoad[day.date.month()] * day.load;
     return rng.around(mean, mean * 0.1);
 }
 

@@ -27,8 +27,11 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTimeEdit>
+
+#include <algorithm>
 
 using namespace orbista;
 
@@ -93,6 +96,44 @@ QList<Figure> figuresOf(ResultSet& rows, const DrillFigure& drill, const CrossCe
     return byGroup.values();
 }
 
+// A cross table has a figure per cell: hundreds of statements, each over the whole week. The
+// figures that between them show every row and every column in every shape of group (cell,
+// row total) find a fault in the picking of either, plus a few empty cells, which must open
+// nothing; a drill with few figures is checked whole.
+QList<Figure> coverOf(const QList<Figure>& figures) {
+    constexpr qsizetype kWhole = 40;
+    constexpr int kEmptyCells = 6;
+    if (figures.size() <= kWhole) {
+        return figures;
+    }
+    QSet<QString> covered;
+    QList<Figure> chosen;
+    QList<Figure> empty;
+    for (const Figure& f : figures) {
+        if (f.amount.isZero()) {
+            empty.append(f);
+            continue;
+        }
+        const QString shape = f.group.keys().join(u',');
+        bool shows = false;
+        for (auto it = f.group.begin(); it != f.group.end(); ++it) {
+            const QString item = shape + u'|' + it.key() + u'=' + it.value().toString();
+            if (!covered.contains(item)) {
+                covered.insert(item);
+                shows = true;
+            }
+        }
+        if (shows) {
+            chosen.append(f);
+        }
+    }
+    const qsizetype step = std::max<qsizetype>(1, empty.size() / kEmptyCells);
+    for (qsizetype i = 0; i < empty.size() && i / step < kEmptyCells; i += step) {
+        chosen.append(empty[i]);
+    }
+    return chosen;
+}
+
 }  // namespace
 
 class DrillDownTest : public QObject {
@@ -127,6 +168,7 @@ void DrillDownTest::initTestCase() {
     options.days = static_cast<int>(kFirstDay.daysTo(kLastDay)) + 8;
     options.seed = 11;
     options.end = kLastDay;
+    options.load = 0.1;  // every desk busy every day, a tenth of the patients
     demo::generateDemo(options);
     db_ = std::make_unique<Database>();
     test::openDatabase(*db_, dir_.filePath(QStringLiteral("orbista.db")));
@@ -157,7 +199,7 @@ void DrillDownTest::everyDrillMakesItsFigures() {
     const QList<Figure> figures =
         figuresOf(*rows, drill->figure, drill->cells ? drill->cells(*db_, values) : CrossCells());
     QVERIFY2(!figures.isEmpty(), "the demo week gives no figures");
-    for (const Figure& f : figures) {
+    for (const Figure& f : coverOf(figures)) {
         const LinesRequest request{key, drill->lines(values, f.group), drill->figure.amountColumn,
                                    f.amount, drill->figure.decimals};
         const Lines lines = readLines(*db_, request);

@@ -106,6 +106,7 @@ void MonthCloseTest::initTestCase() {
     options.days = 66;  // 2024-01-31 … 2024-04-05
     options.seed = 5;
     options.end = QDate(2024, 4, 5);
+    options.load = 0.1;  // every desk busy every day, a tenth of the patients
     demo::generateDemo(options);
     demoFile_ = dir_.filePath(QStringLiteral("orbista.db"));
     db_ = std::make_unique<Database>();
