@@ -10,10 +10,12 @@ function(orbista_subsystem name)
   add_library(orbista_${name}_sql STATIC ${sql_sources})
   target_include_directories(orbista_${name}_sql PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(orbista_${name}_sql PUBLIC orbista_db)
+  orbista_precompile(orbista_${name}_sql core)
 
   file(GLOB screen_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(REMOVE_ITEM screen_sources ${sql_sources})
   add_library(orbista_${name} STATIC ${screen_sources})
   target_link_libraries(orbista_${name} PUBLIC orbista_${name}_sql orbista_screenkit)
+  orbista_precompile(orbista_${name} widgets)
 endfunction()

@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the build, the application and the tests need (clang and
 # its runtime libraries build the fuzzers; qt6-translations-l10n puts Qt's own dialogs in
 # Chinese; Qt Charts draws the income screens' 图表 windows, and its CMake package needs Qt's
-# OpenGL development files, which Debian's qt6-charts-dev does not pull in).
+# OpenGL development files, which Debian's qt6-charts-dev does not pull in; lld links the
+# tests' large binaries in a fraction of ld's time).
 # Skips apt-get when everything is there already; uses sudo when not run as root.
 set -euo pipefail
 
@@ -12,7 +13,7 @@ packages=(
   libqt6sql6-sqlite libqt6sql6-odbc libgl-dev
   libsqlite3-dev sqlite3 unixodbc-dev libsqliteodbc tdsodbc
   zlib1g-dev fonts-wqy-zenhei poppler-utils unzip libbenchmark-dev clang-format
-  qt6-translations-l10n clang libclang-rt-14-dev
+  qt6-translations-l10n clang libclang-rt-14-dev lld
 )
 # Node.js runs the T-SQL syntax check; a machine that already has node and npm (from any
 # source) keeps them, since Debian's npm conflicts with other Node.js builds.

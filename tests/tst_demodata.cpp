@@ -52,6 +52,9 @@ class DemoDataTest : public QObject {
     void documentedLoginsExist();
     void departmentCodesSharePrefixes();
     void quietDaysAreRareAndNeverInTheFirstWeek();
+    void aSmallHospitalHasFewerPatientsAndEveryDesk();
+    void aLoadOutsideItsRangeIsRefused_data();
+    void aLoadOutsideItsRangeIsRefused();
 
   private:
     qint64 count(const QString& sql, const Params& params = {});
@@ -517,6 +520,52 @@ void DemoDataTest::quietDaysAreRareAndNeverInTheFirstWeek() {
     }
     QVERIFY(quiet >= 3);
     QVERIFY(quiet <= 20);
+}
+
+// The quick fixtures' hospital: a tenth of the patients, and still every desk writes its
+// tables (the month-end close needs them all).
+void DemoDataTest::aSmallHospitalHasFewerPatientsAndEveryDesk() {
+    QTemporaryDir dir;
+    demo::DemoOptions options;
+    options.directory = test::freshDir(dir);
+    options.days = 7;
+    options.seed = 11;
+    options.end = QDate(2024, 3, 7);
+    options.load = 0.1;
+    demo::generateDemo(options);
+    Database small;
+    small.openSqlite(dir.filePath(QStringLiteral("orbista.db")));
+    for (const char* table : {"mz_gh", "zy_in"}) {
+        const QString sql = QStringLiteral("select count(*) as n from %1").arg(table);
+        const qint64 full = count(sql);
+        const qint64 few = small.query(sql)->integer(u"n");
+        QVERIFY2(few * 20 > full && few * 5 < full,
+                 qPrintable(QStringLiteral("%1: %2 of %3").arg(table).arg(few).arg(full)));
+    }
+    for (const char* table :
+         {"mz_cost", "mz_tk", "mz_ypout_x", "zy_cost", "zy_out", "zy_yjk", "zy_ypout_x",
+          "yf_kucun_total", "yf_rk", "yf_jc", "yp_xy_in", "yp_xy_out"}) {
+        const QString sql = QStringLiteral("select count(*) as n from %1").arg(table);
+        QVERIFY2(small.query(sql)->integer(u"n") > 0, table);
+    }
+}
+
+void DemoDataTest::aLoadOutsideItsRangeIsRefused_data() {
+    QTest::addColumn<double>("load");
+    QTest::newRow("none") << 0.0;
+    QTest::newRow("negative") << -0.5;
+    QTest::newRow("more than the full hospital") << 1.5;
+}
+
+void DemoDataTest::aLoadOutsideItsRangeIsRefused() {
+    QFETCH(double, load);
+    QTemporaryDir dir;
+    demo::DemoOptions options;
+    options.directory = test::freshDir(dir);
+    options.days = 1;
+    options.load = load;
+    QVERIFY_THROWS_EXCEPTION(demo::DemoError, demo::generateDemo(options));
+    QVERIFY(demo::existingDemoFiles(options.directory).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(DemoDataTest)
