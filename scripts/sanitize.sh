@@ -25,8 +25,9 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN
 cd "$build"
 status=0
 # The second pass through ODBC (label odbc) runs the same code of the client again; the
-# release build's suite runs it, here it would only double the time.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE odbc || status=$?
+# release build's suite runs it, here it would only double the time. So does the year-long
+# printout check (label year), which alone took 500 s here.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE 'odbc|year' || status=$?
 end=$(date +%s)
 echo "sanitize: build $((built - start)) s, tests $((end - built)) s"
 exit "$status"
