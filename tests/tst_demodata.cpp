@@ -63,15 +63,26 @@ class DemoDataTest : public QObject {
     std::unique_ptr<Database> db_;
 };
 
-void DemoDataTest::initTestCase() {
+namespace {
+
+// The demo week most checks here read, in `dir`, with `load` of the full hospital's patients.
+std::unique_ptr<Database> openDemoWeek(QTemporaryDir& dir, double load = 1.0) {
     demo::DemoOptions options;
-    options.directory = test::freshDir(dir_);
+    options.directory = test::freshDir(dir);
     options.days = 7;
     options.seed = 11;
     options.end = QDate(2024, 3, 7);
+    options.load = load;
     demo::generateDemo(options);
-    db_ = std::make_unique<Database>();
-    db_->openSqlite(dir_.filePath(QStringLiteral("orbista.db")));
+    auto db = std::make_unique<Database>();
+    db->openSqlite(dir.filePath(QStringLiteral("orbista.db")));
+    return db;
+}
+
+}  // namespace
+
+void DemoDataTest::initTestCase() {
+    db_ = openDemoWeek(dir_);
 }
 
 // Across a month's end: each outpatient pharmacy's March statement opens with its stored
@@ -526,19 +537,11 @@ void DemoDataTest::quietDaysAreRareAndNeverInTheFirstWeek() {
 // tables (the month-end close needs them all).
 void DemoDataTest::aSmallHospitalHasFewerPatientsAndEveryDesk() {
     QTemporaryDir dir;
-    demo::DemoOptions options;
-    options.directory = test::freshDir(dir);
-    options.days = 7;
-    options.seed = 11;
-    options.end = QDate(2024, 3, 7);
-    options.load = 0.1;
-    demo::generateDemo(options);
-    Database small;
-    small.openSqlite(dir.filePath(QStringLiteral("orbista.db")));
+    const std::unique_ptr<Database> small = openDemoWeek(dir, 0.1);
     for (const char* table : {"mz_gh", "zy_in"}) {
         const QString sql = QStringLiteral("select count(*) as n from %1").arg(table);
         const qint64 full = count(sql);
-        const qint64 few = small.query(sql)->integer(u"n");
+        const qint64 few = small->query(sql)->integer(u"n");
         QVERIFY2(few * 20 > full && few * 5 < full,
                  qPrintable(QStringLiteral("%1: %2 of %3").arg(table).arg(few).arg(full)));
     }
@@ -546,7 +549,7 @@ void DemoDataTest::aSmallHospitalHasFewerPatientsAndEveryDesk() {
          {"mz_cost", "mz_tk", "mz_ypout_x", "zy_cost", "zy_out", "zy_yjk", "zy_ypout_x",
           "yf_kucun_total", "yf_rk", "yf_jc", "yp_xy_in", "yp_xy_out"}) {
         const QString sql = QStringLiteral("select count(*) as n from %1").arg(table);
-        QVERIFY2(small.query(sql)->integer(u"n") > 0, table);
+        QVERIFY2(small->query(sql)->integer(u"n") > 0, table);
     }
 }
 
